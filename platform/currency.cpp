@@ -1,0 +1,91 @@
+#include "platform/currency.h"
+
+#include <cmath>
+
+#include "platform/error.h"
+
+namespace orv {
+
+namespace {
+// Rounds n / d to the nearest integer, halves to even (d > 0).
+__int128 divRoundEven(__int128 n, __int128 d) {
+    __int128 q = n / d, r = n % d;
+    if (r < 0) {
+        r = -r;
+        __int128 twice = 2 * r;
+        if (twice > d || (twice == d && (q % 2 != 0))) --q;
+    } else {
+        __int128 twice = 2 * r;
+        if (twice > d || (twice == d && (q % 2 != 0))) ++q;
+    }
+    return q;
+}
+
+Currency checked(__int128 v) {
+    if (v > INT64_MAX || v < INT64_MIN) throwError(err::kOverflow);
+    return Currency::fromRaw(static_cast<int64_t>(v));
+}
+}  // namespace
+
+Currency Currency::fromInt(int64_t whole) { return checked(static_cast<__int128>(whole) * kScale); }
+
+Currency Currency::fromDouble(double d) {
+    if (!std::isfinite(d)) throwError(err::kOverflow);
+    long double scaled = static_cast<long double>(d) * kScale;
+    long double r = std::nearbyintl(scaled);  // default rounding mode: halves to even
+    if (r >= 9223372036854775807.0L || r < -9223372036854775808.0L) throwError(err::kOverflow);
+    return fromRaw(static_cast<int64_t>(r));
+}
+
+double Currency::toDouble() const { return static_cast<double>(raw_) / kScale; }
+
+Currency Currency::roundedAway(int decimals) const {
+    if (decimals >= 4) return *this;
+    if (decimals < 0) decimals = 0;
+    int64_t unit = 1;
+    for (int i = decimals; i < 4; ++i) unit *= 10;
+    __int128 mag = raw_ < 0 ? -static_cast<__int128>(raw_) : raw_;
+    __int128 q = mag / unit, rem = mag % unit;
+    if (rem * 10 / unit >= 5) ++q;  // the first dropped digit decides
+    __int128 v = q * unit;
+    return checked(raw_ < 0 ? -v : v);
+}
+
+Currency Currency::operator-() const { return checked(-static_cast<__int128>(raw_)); }
+Currency Currency::operator+(Currency o) const {
+    return checked(static_cast<__int128>(raw_) + o.raw_);
+}
+Currency Currency::operator-(Currency o) const {
+    return checked(static_cast<__int128>(raw_) - o.raw_);
+}
+Currency Currency::operator*(Currency o) const {
+    return checked(divRoundEven(static_cast<__int128>(raw_) * o.raw_, kScale));
+}
+Currency Currency::operator*(int64_t n) const { return checked(static_cast<__int128>(raw_) * n); }
+Currency Currency::operator/(Currency o) const {
+    if (o.raw_ == 0) throwError(err::kDivisionByZero);
+    __int128 n = static_cast<__int128>(raw_) * kScale;
+    __int128 d = o.raw_;
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    return checked(divRoundEven(n, d));
+}
+
+std::string Currency::toString() const {
+    bool neg = raw_ < 0;
+    unsigned __int128 mag = neg ? -static_cast<__int128>(raw_) : raw_;
+    auto whole = static_cast<unsigned long long>(mag / kScale);
+    auto frac = static_cast<unsigned>(mag % kScale);
+    std::string s = neg ? "-" : "";
+    s += std::to_string(whole);
+    if (frac != 0) {
+        std::string f = std::to_string(frac + kScale).substr(1);
+        while (!f.empty() && f.back() == '0') f.pop_back();
+        s += "," + f;
+    }
+    return s;
+}
+
+}  // namespace orv

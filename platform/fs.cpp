@@ -1,0 +1,165 @@
+#include "platform/fs.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "platform/text.h"
+
+namespace orv::fs {
+
+std::string native(const std::string& path) { return text::toUtf8(path); }
+std::string fromNative(const std::string& nativePath) { return text::fromUtf8(nativePath); }
+
+namespace {
+bool statOf(const std::string& path, struct stat& st) {
+    return !path.empty() && ::stat(native(path).c_str(), &st) == 0;
+}
+
+std::mutex& folderMutex() {
+    static std::mutex m;
+    return m;
+}
+std::string& programFolderOverride() {
+    static std::string s;
+    return s;
+}
+}  // namespace
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return statOf(path, st);
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat st;
+    return statOf(path, st) && S_ISDIR(st.st_mode);
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st;
+    return statOf(path, st) && S_ISREG(st.st_mode);
+}
+
+int64_t fileSize(const std::string& path) {
+    struct stat st;
+    if (!statOf(path, st)) return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+
+bool removeFile(const std::string& path) {
+    if (path.empty()) return true;
+    if (::unlink(native(path).c_str()) == 0) return true;
+    return errno == ENOENT;
+}
+
+bool copyFile(const std::string& from, const std::string& to) {
+    if (!isRegularFile(from)) return false;
+    std::ifstream in(native(from), std::ios::binary);
+    std::ofstream out(native(to), std::ios::binary | std::ios::trunc);
+    if (!in || !out) return false;
+    out << in.rdbuf();
+    out.flush();
+    return static_cast<bool>(out) && !in.bad();
+}
+
+bool createDirectory(const std::string& path) {
+    if (isDirectory(path)) return true;
+    return ::mkdir(native(path).c_str(), 0755) == 0;
+}
+
+std::string withSlash(const std::string& path) {
+    if (!path.empty() && path.back() == '/') return path;
+    return path + "/";
+}
+
+std::string folderOf(const std::string& path) {
+    auto p = path.rfind('/');
+    if (p == std::string::npos) return {};
+    return p == 0 ? "/" : path.substr(0, p);
+}
+
+std::string nameOf(const std::string& path) {
+    auto p = path.rfind('/');
+    return p == std::string::npos ? path : path.substr(p + 1);
+}
+
+std::string tempFolder() {
+    const char* t = std::getenv("TMPDIR");
+    if (t && *t) {
+        std::string s = fromNative(t);
+        if (isDirectory(s)) return withSlash(s);
+    }
+    return "/tmp/";
+}
+
+std::string makeTempFile(const std::string& folder, const std::string& prefix) {
+    if (!isDirectory(folder)) return {};
+    std::string pattern = native(withSlash(folder) + prefix.substr(0, 3)) + "XXXXXX";
+    int fd = ::mkstemp(pattern.data());  // mode 0600
+    if (fd < 0) return {};
+    ::close(fd);
+    return fromNative(pattern);
+}
+
+std::string programFolder() {
+    {
+        std::lock_guard<std::mutex> lock(folderMutex());
+        if (!programFolderOverride().empty()) return programFolderOverride();
+    }
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    buf[n] = '\0';
+    std::string p = fromNative(buf);
+    return folderOf(p);
+}
+
+void setProgramFolder(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(folderMutex());
+    std::string f = folder;
+    while (f.size() > 1 && f.back() == '/') f.pop_back();
+    programFolderOverride() = f;
+}
+
+std::string prnFolder() { return programFolder() + "/_PRN"; }
+
+std::string computerName() {
+    char buf[256] = {};
+    if (::gethostname(buf, sizeof buf - 1) != 0) return {};
+    return fromNative(buf);
+}
+
+void sleepMs(int32_t milliseconds) {
+    if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+bool ExclusiveFile::open(const std::string& path) {
+    close();
+    int fd = ::open(native(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    return true;
+}
+
+void ExclusiveFile::close() {
+    if (fd_ >= 0) {
+        ::flock(fd_, LOCK_UN);
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+}  // namespace orv::fs

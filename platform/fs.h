@@ -1,0 +1,69 @@
+#pragma once
+// The file system. Paths inside the program are code page 1252 text with "/"
+// between folders; they become UTF-8 only here, at the system call.
+#include <cstdint>
+#include <string>
+
+namespace orv::fs {
+
+// The UTF-8 form of a path for the system, and back.
+std::string native(const std::string& path);
+std::string fromNative(const std::string& nativePath);
+
+bool exists(const std::string& path);  // a file, folder or anything else
+bool isDirectory(const std::string& path);
+bool isRegularFile(const std::string& path);
+// Size in bytes; -1 when the file cannot be examined.
+int64_t fileSize(const std::string& path);
+// True when the file is gone afterwards (also when it never existed).
+bool removeFile(const std::string& path);
+// Copies a regular file, replacing the destination; false on any failure.
+bool copyFile(const std::string& from, const std::string& to);
+bool createDirectory(const std::string& path);
+
+// The path with a "/" at its end (one is added unless it ends in one).
+std::string withSlash(const std::string& path);
+// The folder part of a path ("" when it has none) and the last part.
+std::string folderOf(const std::string& path);
+std::string nameOf(const std::string& path);
+
+// The folder for temporary files: $TMPDIR when set and a folder, else /tmp;
+// with a "/" at its end.
+std::string tempFolder();
+// Creates a new empty file (mode 0600) whose name begins with the first
+// three characters of `prefix` in `folder`; returns its full path, or ""
+// when no file could be made.
+std::string makeTempFile(const std::string& folder, const std::string& prefix);
+
+// The folder of the running program, with no "/" at its end. Tests may set
+// it to another folder; an empty text returns to the real one.
+std::string programFolder();
+void setProgramFolder(const std::string& folder);
+// programFolder() + "/_PRN": where the definition files lie.
+std::string prnFolder();
+
+// The machine's host name ("" when unknown).
+std::string computerName();
+void sleepMs(int32_t milliseconds);
+
+// A file opened for writing that no other opener of this kind may take
+// while it stays open (an exclusive advisory lock taken before the file is
+// emptied, so a file another process holds is never emptied).
+class ExclusiveFile {
+public:
+    ExclusiveFile() = default;
+    ExclusiveFile(const ExclusiveFile&) = delete;
+    ExclusiveFile& operator=(const ExclusiveFile&) = delete;
+    ~ExclusiveFile() { close(); }
+
+    // Creates or takes the file; false when another holder has it or it
+    // cannot be opened. On success the file is empty.
+    bool open(const std::string& path);
+    void close();
+    bool isOpen() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace orv::fs

@@ -1,0 +1,221 @@
+#include "platform/text.h"
+
+#include <iconv.h>
+
+#include <mutex>
+
+namespace orv::text {
+
+namespace {
+
+struct CaseTables {
+    std::array<char, 256> up{};
+    std::array<char, 256> down{};
+    CaseTables() {
+        for (int i = 0; i < 256; ++i) up[i] = down[i] = static_cast<char>(i);
+        auto pair = [this](int lo, int hi) {
+            up[lo] = static_cast<char>(hi);
+            down[hi] = static_cast<char>(lo);
+        };
+        for (int c = 'a'; c <= 'z'; ++c) pair(c, c - 32);
+        for (int c = 0xE0; c <= 0xFE; ++c)
+            if (c != 0xF7) pair(c, c - 32);  // 0xF7 is the division sign
+        pair(0x9A, 0x8A);                    // š Š
+        pair(0x9C, 0x8C);                    // œ Œ
+        pair(0x9E, 0x8E);                    // ž Ž
+        pair(0xFF, 0x9F);                    // ÿ Ÿ
+    }
+};
+
+const CaseTables& caseTables() {
+    static const CaseTables t;
+    return t;
+}
+
+char32_t codePointOf1252(unsigned char b) {
+    if (b >= 0x80 && b <= 0x9F) return detail::kCp1252High[b - 0x80];
+    return b;
+}
+
+// Code page 850 decoded through iconv once, kept as two translation tables.
+struct OemTables {
+    std::array<char, 256> toAnsi{};
+    std::array<char, 256> toOem{};
+    OemTables() {
+        toAnsi.fill(kNoCounterpart);
+        toOem.fill(kNoCounterpart);
+        char32_t oemCodePoint[256] = {};
+        iconv_t cd = iconv_open("UTF-32LE", "IBM850");
+        for (int b = 0; b < 256; ++b) {
+            oemCodePoint[b] = 0xFFFFFFFF;
+            if (cd == reinterpret_cast<iconv_t>(-1)) continue;
+            char in = static_cast<char>(b);
+            unsigned char out[8] = {};
+            char* pin = &in;
+            char* pout = reinterpret_cast<char*>(out);
+            size_t inLeft = 1, outLeft = sizeof out;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            if (iconv(cd, &pin, &inLeft, &pout, &outLeft) != static_cast<size_t>(-1) &&
+                outLeft == 4)
+                oemCodePoint[b] = out[0] | (out[1] << 8) | (out[2] << 16) |
+                                  (static_cast<char32_t>(out[3]) << 24);
+        }
+        if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+        for (int b = 0; b < 128; ++b) oemCodePoint[b] = static_cast<char32_t>(b);
+        for (int o = 0; o < 256; ++o) {
+            int a = detail::cp1252FromCodePoint(oemCodePoint[o]);
+            if (a >= 0) {
+                toAnsi[o] = static_cast<char>(a);
+                toOem[a] = static_cast<char>(o);
+            }
+        }
+    }
+};
+
+const OemTables& oemTables() {
+    static const OemTables t;
+    return t;
+}
+
+std::string mapBytes(std::string_view s, const std::array<char, 256>& table) {
+    std::string r(s.size(), ' ');
+    for (std::size_t i = 0; i < s.size(); ++i) r[i] = table[static_cast<unsigned char>(s[i])];
+    return r;
+}
+
+bool isBlank(char c) { return c == ' '; }
+
+}  // namespace
+
+char upperChar(char c) { return caseTables().up[static_cast<unsigned char>(c)]; }
+char lowerChar(char c) { return caseTables().down[static_cast<unsigned char>(c)]; }
+std::string upper(std::string_view s) { return mapBytes(s, caseTables().up); }
+std::string lower(std::string_view s) { return mapBytes(s, caseTables().down); }
+
+std::string ltrim(std::string_view s) {
+    std::size_t b = 0;
+    while (b < s.size() && isBlank(s[b])) ++b;
+    return std::string(s.substr(b));
+}
+
+std::string rtrim(std::string_view s) {
+    std::size_t e = s.size();
+    while (e > 0 && isBlank(s[e - 1])) --e;
+    return std::string(s.substr(0, e));
+}
+
+std::string trim(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && isBlank(s[b])) ++b;
+    while (e > b && isBlank(s[e - 1])) --e;
+    return std::string(s.substr(b, e - b));
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (upperChar(a[i]) != upperChar(b[i])) return false;
+    return true;
+}
+
+std::size_t find(std::string_view s, std::string_view what, std::size_t start,
+                 bool caseSensitive) {
+    if (start < 1) start = 1;
+    if (start > s.size() + 1) return 0;
+    if (caseSensitive) {
+        auto p = s.find(what, start - 1);
+        return p == std::string_view::npos ? 0 : p + 1;
+    }
+    std::string us = upper(s), uw = upper(what);
+    auto p = us.find(uw, start - 1);
+    return p == std::string::npos ? 0 : p + 1;
+}
+
+std::string left(std::string_view s, std::size_t n) { return std::string(s.substr(0, n)); }
+
+std::string right(std::string_view s, std::size_t n) {
+    if (n >= s.size()) return std::string(s);
+    return std::string(s.substr(s.size() - n));
+}
+
+std::string mid(std::string_view s, std::size_t start, std::size_t n) {
+    if (start < 1) start = 1;
+    if (start > s.size()) return {};
+    return std::string(s.substr(start - 1, n));
+}
+
+std::string oemToAnsi(std::string_view oem) { return mapBytes(oem, oemTables().toAnsi); }
+std::string ansiToOem(std::string_view ansi) { return mapBytes(ansi, oemTables().toOem); }
+
+std::string toUtf8(std::string_view cp1252) {
+    std::string out;
+    out.reserve(cp1252.size() + cp1252.size() / 4);
+    for (char ch : cp1252) {
+        char32_t cp = codePointOf1252(static_cast<unsigned char>(ch));
+        if (cp == 0 && ch != '\0') cp = static_cast<unsigned char>(kNoCounterpart);
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string fromUtf8(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        auto b = static_cast<unsigned char>(utf8[i]);
+        char32_t cp;
+        std::size_t extra;
+        if (b < 0x80) {
+            cp = b;
+            extra = 0;
+        } else if ((b & 0xE0) == 0xC0) {
+            cp = b & 0x1F;
+            extra = 1;
+        } else if ((b & 0xF0) == 0xE0) {
+            cp = b & 0x0F;
+            extra = 2;
+        } else if ((b & 0xF8) == 0xF0) {
+            cp = b & 0x07;
+            extra = 3;
+        } else {
+            out += kNoCounterpart;
+            ++i;
+            continue;
+        }
+        bool ok = true;
+        std::size_t k = 1;
+        for (; ok && k <= extra; ++k) {
+            if (i + k >= utf8.size()) {
+                ok = false;
+                break;
+            }
+            auto c = static_cast<unsigned char>(utf8[i + k]);
+            if ((c & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        if (!ok) {
+            out += kNoCounterpart;
+            i += k;  // skip what was read of the broken sequence
+            continue;
+        }
+        int a = detail::cp1252FromCodePoint(cp);
+        out += a < 0 ? kNoCounterpart : static_cast<char>(a);
+        i += 1 + extra;
+    }
+    return out;
+}
+
+}  // namespace orv::text

@@ -1,0 +1,138 @@
+#pragma once
+// Text inside the program is code page 1252: one byte a character.
+//
+// Spanish literals are written in the (UTF-8) sources with the suffix _a and
+// reach the program as code page 1252 bytes, converted at compile time:
+//     using namespace orv::literals;
+//     std::string titulo = "Inicializando Aplicación"_a;
+// A literal holding a character that code page 1252 lacks does not compile.
+//
+// Code page 850 (OEM) is the code page of data files written by old DOS
+// programs; UTF-8 is used only towards the terminal, the window toolkit and
+// the file system.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orv {
+
+namespace detail {
+// A UTF-8 string literal as a template argument.
+template <std::size_t N>
+struct Utf8Literal {
+    char bytes[N]{};
+    consteval Utf8Literal(const char (&s)[N]) {
+        for (std::size_t i = 0; i < N; ++i) bytes[i] = s[i];
+    }
+};
+
+// Unicode code point of the code page 1252 characters 0x80 to 0x9F; 0 where
+// the code page has no character.
+inline constexpr char32_t kCp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// Code page 1252 byte of a code point; -1 when the code page lacks it.
+constexpr int cp1252FromCodePoint(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+    for (int i = 0; i < 32; ++i)
+        if (kCp1252High[i] == cp && cp != 0) return 0x80 + i;
+    return -1;
+}
+
+template <std::size_t N>
+struct Cp1252Literal {
+    char bytes[N]{};
+    std::size_t size = 0;
+};
+
+template <std::size_t N>
+consteval Cp1252Literal<N> toCp1252(const Utf8Literal<N>& in) {
+    Cp1252Literal<N> out;
+    std::size_t i = 0;
+    while (i + 1 < N) {
+        auto b = static_cast<unsigned char>(in.bytes[i]);
+        char32_t cp = 0;
+        int extra = 0;
+        if (b < 0x80) {
+            cp = b;
+        } else if ((b & 0xE0) == 0xC0) {
+            cp = b & 0x1F;
+            extra = 1;
+        } else if ((b & 0xF0) == 0xE0) {
+            cp = b & 0x0F;
+            extra = 2;
+        } else if ((b & 0xF8) == 0xF0) {
+            cp = b & 0x07;
+            extra = 3;
+        } else {
+            throw "invalid UTF-8 in a literal";
+        }
+        for (int k = 1; k <= extra; ++k) {
+            if (i + k + 1 >= N) throw "truncated UTF-8 in a literal";
+            auto c = static_cast<unsigned char>(in.bytes[i + k]);
+            if ((c & 0xC0) != 0x80) throw "invalid UTF-8 in a literal";
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        int byte = cp1252FromCodePoint(cp);
+        if (byte < 0) throw "character outside code page 1252 in a literal";
+        out.bytes[out.size++] = static_cast<char>(byte);
+        i += 1 + extra;
+    }
+    return out;
+}
+
+template <Utf8Literal L>
+inline constexpr auto kCp1252Of = toCp1252(L);
+}  // namespace detail
+
+namespace literals {
+// "texto"_a: the literal as code page 1252 bytes.
+template <detail::Utf8Literal L>
+std::string operator""_a() {
+    return std::string(detail::kCp1252Of<L>.bytes, detail::kCp1252Of<L>.size);
+}
+}  // namespace literals
+
+namespace text {
+
+// Letter case of code page 1252 (accented letters included: "ñ" and "Ñ").
+char upperChar(char c);
+char lowerChar(char c);
+std::string upper(std::string_view s);
+std::string lower(std::string_view s);
+
+// Blanks (space characters) at both ends removed; nothing else.
+std::string trim(std::string_view s);
+std::string ltrim(std::string_view s);
+std::string rtrim(std::string_view s);
+
+// Comparison without regard to letter case.
+bool equalsNoCase(std::string_view a, std::string_view b);
+
+// Position (from 1) of `what` in `s` at or after `start` (from 1); 0 when
+// absent. An empty `what` is found at `start` when start <= len + 1.
+std::size_t find(std::string_view s, std::string_view what, std::size_t start = 1,
+                 bool caseSensitive = true);
+
+// Basic-style text pieces: positions from 1; out-of-range counts are clipped.
+std::string left(std::string_view s, std::size_t n);
+std::string right(std::string_view s, std::size_t n);
+std::string mid(std::string_view s, std::size_t start, std::size_t n = std::string_view::npos);
+
+// Code page 850 <-> 1252, one character for one: the length is kept and a
+// character with no counterpart becomes kNoCounterpart.
+inline constexpr char kNoCounterpart = '?';
+std::string oemToAnsi(std::string_view oem);
+std::string ansiToOem(std::string_view ansi);
+
+// Code page 1252 <-> UTF-8. The five bytes that code page 1252 leaves
+// undefined, and UTF-8 characters it lacks, become kNoCounterpart.
+std::string toUtf8(std::string_view cp1252);
+std::string fromUtf8(std::string_view utf8);
+
+}  // namespace text
+}  // namespace orv

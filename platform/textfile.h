@@ -1,0 +1,50 @@
+#pragma once
+// Text files: lines end at CR, CR LF or a bare LF; a final line end makes no
+// empty last line. Written lines end with CR LF. Each call opens, reads or
+// writes, and closes its file. The bytes are passed as they are (code page
+// 1252 inside the program).
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orv::textfile {
+
+std::vector<std::string> splitLines(std::string_view content);
+
+// Every line of the file; throws RuntimeError (file not found, or
+// input/output failure) when it cannot be read.
+std::vector<std::string> readLines(const std::string& path);
+// As readLines, giving false instead of throwing.
+bool tryReadLines(const std::string& path, std::vector<std::string>& lines);
+
+// Write the lines (each followed by CR LF), replacing or extending the file;
+// false when the file cannot be opened or written completely.
+bool writeLines(const std::string& path, const std::vector<std::string>& lines);
+bool appendLines(const std::string& path, const std::vector<std::string>& lines);
+bool appendLine(const std::string& path, std::string_view line);
+
+// Reads a large file line by line, for the data file whose reading shows
+// progress by bytes.
+class LineReader {
+public:
+    // False when the file cannot be opened.
+    bool open(const std::string& path);
+    // The next line without its end; false at end of file or on a read
+    // failure (failed() tells which).
+    bool next(std::string& line);
+    bool failed() const { return failed_; }
+    // Bytes consumed so far, line ends included, and the file's size.
+    uint64_t bytesRead() const { return bytesRead_; }
+    uint64_t size() const { return size_; }
+    void close();
+
+private:
+    std::ifstream in_;
+    uint64_t bytesRead_ = 0;
+    uint64_t size_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace orv::textfile

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/error.h"
+#include "platform/fs.h"
+#include "platform/ini.h"
+#include "platform/text.h"
+#include "platform/textfile.h"
+#include "test_support.h"
+
+using namespace orv;
+using namespace orv::literals;
+using orv::test::readAll;
+using orv::test::TempDir;
+
+TEST(TextFile, EveryLineEndIsALineEnd) {
+    struct Case {
+        std::string content;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"", {}},
+        {"\r\n", {""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(textfile::splitLines(c.content), c.lines) << c.content;
+}
+
+TEST(TextFile, WritesCrLfAndAppends) {
+    TempDir d;
+    std::string f = d.file("x.txt");
+    ASSERT_TRUE(textfile::writeLines(f, {"uno", "dos"}));
+    ASSERT_TRUE(textfile::appendLine(f, "tres"));
+    EXPECT_EQ(readAll(f), "uno\r\ndos\r\ntres\r\n");
+    EXPECT_EQ(textfile::readLines(f), (std::vector<std::string>{"uno", "dos", "tres"}));
+    EXPECT_FALSE(textfile::writeLines(d.file("no/such/folder.txt"), {"x"}));
+}
+
+TEST(TextFile, MissingFileFailsClearly) {
+    std::vector<std::string> lines;
+    EXPECT_FALSE(textfile::tryReadLines("/no/such/file", lines));
+    EXPECT_THROW(textfile::readLines("/no/such/file"), RuntimeError);
+}
+
+TEST(TextFile, LineReaderCountsBytesWithLineEnds) {
+    TempDir d;
+    std::string f = d.write("data.txt", "ab\r\ncd\nef");
+    textfile::LineReader r;
+    ASSERT_TRUE(r.open(f));
+    std::string line;
+    std::vector<std::string> got;
+    while (r.next(line)) got.push_back(line);
+    EXPECT_EQ(got, (std::vector<std::string>{"ab", "cd", "ef"}));
+    EXPECT_EQ(r.bytesRead(), 9u);
+    EXPECT_EQ(r.size(), 9u);
+}
+
+TEST(Ini, ProfileReadRules) {
+    TempDir d;
+    std::string f = d.write("p.ini",
+                            "; comment\r\n"
+                            "[Datos]\r\n"
+                            "  Fichero =  \"/tmp/a b.txt\"  \r\n"
+                            "fichero=second\r\n"
+                            "Vacio=\r\n"
+                            "[datos]\r\n"
+                            "Otro=1\r\n"
+                            "[Largo]\n"
+                            "v=" + std::string(300, 'x') + "\n");
+    EXPECT_EQ(ini::readString(f, "DATOS", "FICHERO", "def"), "/tmp/a b.txt");
+    EXPECT_EQ(ini::readString(f, "Datos", "Vacio", "def"), "");
+    EXPECT_EQ(ini::readString(f, "Datos", "Otro", "def"), "def");  // first section wins
+    EXPECT_EQ(ini::readString(f, "Nada", "x", "def"), "def");
+    EXPECT_EQ(ini::readString(d.file("none.ini"), "a", "b", "def"), "def");
+    EXPECT_EQ(ini::readString(f, "Largo", "v", "").size(), 254u);
+    EXPECT_EQ(ini::readSectionKeys(f, "datos"),
+              (std::vector<std::string>{"Fichero", "fichero", "Vacio"}));
+}
+
+TEST(Ini, WriteReplacesInPlaceAndKeepsTheRest) {
+    TempDir d;
+    std::string f = d.write("p.ini", "[A]\r\nx=1\r\n; keep\r\ny=2\r\n\r\n[B]\r\nz=3\r\n");
+    ASSERT_TRUE(ini::writeString(f, "a", "X", "9"));
+    ASSERT_TRUE(ini::writeString(f, "A", "w", "new"));
+    ASSERT_TRUE(ini::writeString(f, "C", "k", "v"));
+    EXPECT_EQ(readAll(f), "[A]\r\nX=9\r\n; keep\r\ny=2\r\nw=new\r\n\r\n[B]\r\nz=3\r\n[C]\r\nk=v\r\n");
+    std::string g = d.file("new.ini");
+    ASSERT_TRUE(ini::writeString(g, "S", "k", "ñ"_a));
+    EXPECT_EQ(ini::readString(g, "S", "k", ""), "ñ"_a);
+}
+
+TEST(Ini, LineBreaksCannotWriteExtraKeys) {
+    TempDir d;
+    std::string f = d.write("p.ini", "[A]\r\nx=1\r\n");
+    EXPECT_FALSE(ini::writeString(f, "A", "x", "2\r\nQKA=S"));
+    EXPECT_FALSE(ini::writeString(f, "A\n[B]", "x", "2"));
+    EXPECT_FALSE(ini::writeString(f, "A", "", "2"));
+    EXPECT_EQ(readAll(f), "[A]\r\nx=1\r\n");
+}
+
+TEST(Files, TempFileIsPrivateAndNamedByPrefix) {
+    TempDir d;
+    std::string f = fs::makeTempFile(d.path(), "QKDX");
+    ASSERT_FALSE(f.empty());
+    EXPECT_EQ(fs::nameOf(f).substr(0, 3), "QKD");
+    EXPECT_EQ(fs::fileSize(f), 0);
+    struct stat st;
+    ASSERT_EQ(::stat(f.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_NE(fs::makeTempFile(d.path(), "QKD"), f);
+    EXPECT_EQ(fs::makeTempFile(d.file("missing"), "QKD"), "");
+}
+
+TEST(Files, ExclusiveFileHeldByAnotherProcessIsNeitherTakenNorEmptied) {
+    TempDir d;
+    std::string f = d.write("N001.TXT", "");
+    fs::ExclusiveFile mine;
+    ASSERT_TRUE(mine.open(f));
+    ASSERT_TRUE(textfile::writeLines(f, {"held"}));
+    pid_t pid = fork();
+    if (pid == 0) {
+        fs::ExclusiveFile other;
+        _exit(other.open(f) ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readAll(f), "held\r\n");
+    mine.close();
+    fs::ExclusiveFile again;
+    EXPECT_TRUE(again.open(f));
+    EXPECT_EQ(readAll(f), "");
+}
+
+TEST(Files, ProgramFolderCanBePointedElsewhere) {
+    std::string real = fs::programFolder();
+    EXPECT_FALSE(real.empty());
+    fs::setProgramFolder("/opt/x/");
+    EXPECT_EQ(fs::programFolder(), "/opt/x");
+    EXPECT_EQ(fs::prnFolder(), "/opt/x/_PRN");
+    fs::setProgramFolder("");
+    EXPECT_EQ(fs::programFolder(), real);
+}
