@@ -95,6 +95,15 @@ std::string RecordingUi::chooseFile(const std::string& title, const std::string&
     return f;
 }
 
+bool RecordingUi::showForm(FormSpec& form) {
+    forms.push_back(form);
+    if (!formAnswer) return false;
+    for (auto& row : form.rows)
+        for (const auto& [tag, text] : formTexts)
+            if (tag == row.tag) row.text = text;
+    return true;
+}
+
 ScopedRecordingUi::ScopedRecordingUi() {
     auto r = std::make_unique<RecordingUi>();
     ui_ = r.get();

@@ -7,6 +7,7 @@
 // that a run without a display never blocks), and the recording fake of the
 // tests. All texts passed in are code page 1252.
 #include <deque>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,29 @@ struct Message {
 // Retry/Cancel box answers Cancel, since retrying unattended would loop.
 Answer defaultAnswer(const Message& m);
 
+// A modal form of labelled rows (the parameter window): each row a text
+// box, a text box with a "..." file chooser, or an editable list.
+// Positions are in twips, as the rows are laid out by their owner.
+struct FormRow {
+    enum class Kind { Text, TextWithFile, List };
+    Kind kind = Kind::Text;
+    std::string label;
+    std::string tag;                   // the owner's name for the row
+    std::string text;                  // shown at the start; the entry after OK
+    std::vector<std::string> choices;  // the entries of a list
+    int top = 0;
+};
+
+struct FormSpec {
+    std::string title;
+    int width = 0, height = 0;  // twips
+    std::vector<FormRow> rows;
+    std::string okCaption, cancelCaption;
+    int okTop = 0, cancelTop = 0;
+    std::string fileDialogTitle;  // the chooser of a TextWithFile row
+    std::string fileFilter;       // such as "*.*"
+};
+
 class UiService {
 public:
     virtual ~UiService() = default;
@@ -39,6 +63,13 @@ public:
     // pattern such as "*.ini".
     virtual std::string chooseFile(const std::string& title, const std::string& initialPath,
                                    const std::string& filter) = 0;
+    // Shows the form modally. True when the user accepted it (OK), with each
+    // row's text as entered; false for Cancel or the close box. Where nobody
+    // can answer, the form is cancelled.
+    virtual bool showForm(FormSpec& form) {
+        (void)form;
+        return false;
+    }
     // True when windows are really shown to a user.
     virtual bool interactive() const { return false; }
 };
@@ -69,6 +100,12 @@ public:
     void setBusy(bool busy) override { busyChanges.push_back(busy); }
     std::string chooseFile(const std::string& title, const std::string&,
                            const std::string&) override;
+    // Records the form; when `formAnswer` is set, fills the rows from
+    // `formTexts` (by tag) and accepts, else cancels.
+    bool showForm(FormSpec& form) override;
+    std::vector<FormSpec> forms;
+    bool formAnswer = false;
+    std::vector<std::pair<std::string, std::string>> formTexts;
 
     std::vector<Message> messages;
     std::vector<bool> busyChanges;
