@@ -1,0 +1,26 @@
+#pragma once
+// The text of one field in a record line: cut, checked and written by the
+// field's type (docs/layout-format.md).
+#include <optional>
+#include <string>
+
+#include "outside/lustam/layout.h"
+
+namespace orv::lustam {
+
+// The field's text in the line, untrimmed; of a line too short for it, what
+// the line has of it (maybe "").
+std::string cutField(const std::string& line, const Field& field);
+
+// The fault text when `content` (the field's whole text in a line) breaks
+// its constant or its type; nothing when it passes.
+std::optional<std::string> checkField(const Field& field, const std::string& content);
+
+// `value` written as the field's text, exactly its width: a constant field
+// takes "" or its constant and writes the constant; a text longer than a
+// text field is cut to its width when `cutLongText`, else refused. Throws
+// RuntimeError with a description naming the field when the value cannot
+// be written.
+std::string fitValue(const Field& field, const std::string& value, bool cutLongText);
+
+}  // namespace orv::lustam
