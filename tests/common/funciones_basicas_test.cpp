@@ -4,13 +4,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <optional>
 
 #include "common/basicas/WinApiGetWinHandle.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "scoped_env.h"
 #include "test_support.h"
 
 namespace orv {
@@ -200,16 +199,14 @@ TEST(FuncionesBasicas, BlankTestsAndPaths) {
 
 TEST(FuncionesBasicas, FoldersAndMachine) {
     test::TempDir dir;
-    const char* old = std::getenv("TMPDIR");
-    std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
-    ::setenv("TMPDIR", dir.path().c_str(), 1);
-    EXPECT_EQ(strGetTempPath(), dir.path() + "/");
-    ::setenv("TMPDIR", dir.file("missing").c_str(), 1);
-    EXPECT_EQ(strGetTempPath(), "/tmp/");
-    if (saved)
-        ::setenv("TMPDIR", saved->c_str(), 1);
-    else
-        ::unsetenv("TMPDIR");
+    {
+        test::ScopedEnv tmp("TMPDIR", dir.path());
+        EXPECT_EQ(strGetTempPath(), dir.path() + "/");
+    }
+    {
+        test::ScopedEnv tmp("TMPDIR", dir.file("missing"));
+        EXPECT_EQ(strGetTempPath(), "/tmp/");
+    }
 
     EXPECT_EQ(strGetWindowsDirectory(), "/");
     EXPECT_EQ(strGetSystemDirectory(), "/usr/lib");
