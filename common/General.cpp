@@ -20,9 +20,13 @@ Variant General::strGetShortFileName(const std::string& p_strFileName) {
     return orv::strGetShortFileName(p_strFileName);
 }
 
-bool General::booStrVacio(const std::string& p_strString) { return orv::booStrVacio(p_strString); }
+bool General::booStrVacio(const std::string& p_strString) {
+    return orv::booStrVacio(p_strString);
+}
 
-std::string General::strAddBS(const std::string& p_strPath) { return orv::strAddBS(p_strPath); }
+std::string General::strAddBS(const std::string& p_strPath) {
+    return orv::strAddBS(p_strPath);
+}
 
 std::string General::strAlinNumeroDer(const std::string& p_strNumero, int16_t p_intLong,
                                       const std::string& p_strCarRelleno) {
@@ -61,7 +65,9 @@ Variant General::dblRound(double p_dblNumero, int16_t p_intDecimales) {
     return orv::dblRound(p_dblNumero, p_intDecimales);
 }
 
-bool General::booExisteFile(const std::string& p_strFile) { return orv::booExisteFile(p_strFile); }
+bool General::booExisteFile(const std::string& p_strFile) {
+    return orv::booExisteFile(p_strFile);
+}
 
 int16_t General::INI_intLeerSeccion(const std::string& p_strFichero,
                                     const std::string& p_strSeccion,
@@ -88,21 +94,33 @@ int16_t General::intTrocear(const std::string& p_strLinea, const std::string& p_
     return orv::intTrocear(p_strLinea, p_strSeparador, p_strDestino);
 }
 
-std::string General::strGetWindowsDirectory() { return orv::strGetWindowsDirectory(); }
+std::string General::strGetWindowsDirectory() {
+    return orv::strGetWindowsDirectory();
+}
 
-std::string General::strGetSystemDirectory() { return orv::strGetSystemDirectory(); }
+std::string General::strGetSystemDirectory() {
+    return orv::strGetSystemDirectory();
+}
 
-int32_t General::lngBorrarColeccion(CollectionPtr& p_col) { return orv::lngBorrarColeccion(p_col); }
+int32_t General::lngBorrarColeccion(CollectionPtr& p_col) {
+    return orv::lngBorrarColeccion(p_col);
+}
 
-int32_t General::lngClearColeccion(CollectionPtr& p_col) { return orv::lngClearColeccion(p_col); }
+int32_t General::lngClearColeccion(CollectionPtr& p_col) {
+    return orv::lngClearColeccion(p_col);
+}
 
-std::string General::strOemToAnsi(const std::string& p_strOEM) { return orv::strOemToAnsi(p_strOEM); }
+std::string General::strOemToAnsi(const std::string& p_strOEM) {
+    return orv::strOemToAnsi(p_strOEM);
+}
 
 std::string General::strAnsiToOem(const std::string& p_strANSI) {
     return orv::strAnsiToOem(p_strANSI);
 }
 
-std::string General::strGetComputerName() { return orv::strGetComputerName(); }
+std::string General::strGetComputerName() {
+    return orv::strGetComputerName();
+}
 
 bool General::booIsAppRunning(int32_t p_hInstanceShell) {
     return orv::lngGetWinHandle(p_hInstanceShell) != 0;

@@ -20,7 +20,7 @@
 namespace orv {
 
 class General {
-public:
+  public:
     static void Parar(int32_t p_lngMilliseconds);
     static std::string strGetTempPath();
     static Variant strGetShortFileName(const std::string& p_strFileName);
@@ -72,8 +72,7 @@ public:
     static std::string strSustituirString(const std::string& p_strDonde,
                                           const std::string& p_strOrigen,
                                           const std::string& p_strDestino,
-                                          bool p_booCaseSensitive = true,
-                                          int16_t p_intVeces = 1);
+                                          bool p_booCaseSensitive = true, int16_t p_intVeces = 1);
     // True when p_intInicio <= p_intValor <= p_intFinal.
     static bool booBetween(int16_t p_intValor, int16_t p_intInicio, int16_t p_intFinal);
 };

@@ -15,7 +15,7 @@
 namespace orv {
 
 class clsColPropiedades : public Object {
-public:
+  public:
     // Attaches the caller's collection (a null pointer detaches).
     void colPropiedades(const CollectionPtr& p_col) { colPropiedades_ = p_col; }
 
@@ -36,7 +36,7 @@ public:
     // As booExiste, and the value is neither Empty nor Null.
     bool booTieneValor(const Variant& p_varClave, Variant* p_varValor = nullptr) const;
 
-private:
+  private:
     CollectionPtr colPropiedades_;
 
     template <class T, class Convert>

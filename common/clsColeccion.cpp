@@ -5,7 +5,9 @@
 
 namespace orv {
 
-clsColeccion::~clsColeccion() { Clear(); }
+clsColeccion::~clsColeccion() {
+    Clear();
+}
 
 void clsColeccion::create() {
     if (!colElementos_) colElementos_ = newCollection();
@@ -75,7 +77,9 @@ int32_t clsColeccion::lngIndice(const std::string& p_strClave) const {
     return position;
 }
 
-int32_t clsColeccion::lngCount() const { return colElementos_ ? colElementos_->count() : 0; }
+int32_t clsColeccion::lngCount() const {
+    return colElementos_ ? colElementos_->count() : 0;
+}
 
 void clsColeccion::Clear() {
     quietly([&] { lngBorrarColeccion(colElementos_); });

@@ -14,7 +14,7 @@
 namespace orv {
 
 class clsColeccion : public Object {
-public:
+  public:
     clsColeccion() = default;
     clsColeccion(const clsColeccion&) = delete;
     clsColeccion& operator=(const clsColeccion&) = delete;
@@ -43,7 +43,7 @@ public:
     // Empties and releases everything; the next use starts afresh.
     void Clear();
 
-private:
+  private:
     CollectionPtr colElementos_;  // the items, keyed by their keys
     CollectionPtr colClaves_;     // each item's key, or "", without keys
     CollectionPtr colIndices_;    // each item's position when added (0 without key), keyed

@@ -11,7 +11,7 @@
 namespace orv {
 
 class clsFicheroTemporal : public Object {
-public:
+  public:
     // Deletes the file held, if any (a failure to delete is ignored), and
     // forgets it.
     void Borrar();
@@ -34,7 +34,7 @@ public:
     void strPath(const std::string& p_strPath) { strPath_ = p_strPath; }
     std::string strPath() const { return strPath_; }
 
-private:
+  private:
     std::string strPath_;
     std::string strNF_Temporal_;
     bool booCreado_ = false;

@@ -7,7 +7,9 @@
 
 namespace orv {
 
-clsFicheroUnico::~clsFicheroUnico() { booBorrar(); }
+clsFicheroUnico::~clsFicheroUnico() {
+    booBorrar();
+}
 
 void clsFicheroUnico::strFileExt(const std::string& p_strFileExt) {
     if (booStrVacio(p_strFileExt) || p_strFileExt == ".") return;

@@ -17,7 +17,7 @@
 namespace orv {
 
 class clsFicheroUnico : public Object {
-public:
+  public:
     clsFicheroUnico() = default;
     clsFicheroUnico(const clsFicheroUnico&) = delete;
     clsFicheroUnico& operator=(const clsFicheroUnico&) = delete;
@@ -66,7 +66,7 @@ public:
     // was deleted.
     bool booBorrar();
 
-private:
+  private:
     std::string strPrefijo_, strFileExt_, strPath_, strFileName_, strCodigo_;
     int16_t intLongitud_ = 0;
     std::string lastPath_;  // full path of the file opened last

@@ -10,7 +10,7 @@
 namespace orv {
 
 class clsTextoIdioma : public Object {
-public:
+  public:
     // Stores the text, without blanks at both ends, under the code. A code
     // present already keeps its first text; an empty code stores nothing.
     void Add(const std::string& p_strIdioma, const std::string& p_strTexto);
@@ -19,7 +19,7 @@ public:
     // The text under the code; "" when there is none.
     std::string strTexto(const std::string& p_strIdioma) const;
 
-private:
+  private:
     CollectionPtr colTextos_;  // made by the first Add
 };
 

@@ -12,8 +12,9 @@
 namespace orv {
 
 class iObservable : public Object {
-public:
-    virtual void addObserver(const std::shared_ptr<iObserver>& p_obs, const std::string& p_strClave);
+  public:
+    virtual void addObserver(const std::shared_ptr<iObserver>& p_obs,
+                             const std::string& p_strClave);
     virtual void deleteObserver(const std::shared_ptr<iObserver>& p_obj,
                                 const std::string& p_strClave);
     virtual void deleteObservers();

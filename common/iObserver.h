@@ -8,7 +8,7 @@
 namespace orv {
 
 class iObserver : public Object {
-public:
+  public:
     // Told of a change, with a data value (0 when none is given).
     virtual void obsUpdate(const Variant& p_varDatos = Variant(int16_t{0}));
 };

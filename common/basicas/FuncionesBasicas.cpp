@@ -52,8 +52,7 @@ std::string alignNumber(const std::string& number, int16_t width, const std::str
     return result;
 }
 
-std::string alignText(const std::string& s, int16_t width, const std::string& fill,
-                      Side padSide) {
+std::string alignText(const std::string& s, int16_t width, const std::string& fill, Side padSide) {
     std::string result = s;
     quietly([&] {
         std::string out;
@@ -65,9 +64,13 @@ std::string alignText(const std::string& s, int16_t width, const std::string& fi
 
 }  // namespace
 
-bool booStrVacio(const std::string& p_strString) { return text::trim(p_strString).empty(); }
+bool booStrVacio(const std::string& p_strString) {
+    return text::trim(p_strString).empty();
+}
 
-std::string strAddBS(const std::string& p_strPath) { return fs::withSlash(text::trim(p_strPath)); }
+std::string strAddBS(const std::string& p_strPath) {
+    return fs::withSlash(text::trim(p_strPath));
+}
 
 bool booExisteFile(const std::string& p_strFile) {
     if (booStrVacio(p_strFile)) return false;
@@ -198,8 +201,8 @@ std::string INI_strLeerString(const std::string& p_strFichero, const std::string
                               const std::string& p_strEntrada, const std::string& p_strDefecto) {
     std::string value;
     quietly([&] {
-        value = ini::readString(p_strFichero, p_strSeccion, p_strEntrada,
-                                text::rtrim(p_strDefecto), kValueBuffer - 1);
+        value = ini::readString(p_strFichero, p_strSeccion, p_strEntrada, text::rtrim(p_strDefecto),
+                                kValueBuffer - 1);
     });
     return value;
 }
@@ -207,7 +210,8 @@ std::string INI_strLeerString(const std::string& p_strFichero, const std::string
 int16_t INI_intEscribirString(const std::string& p_strFichero, const std::string& p_strSeccion,
                               const std::string& p_strEntrada, const std::string& p_strValor) {
     bool written = false;
-    quietly([&] { written = ini::writeString(p_strFichero, p_strSeccion, p_strEntrada, p_strValor); });
+    quietly(
+        [&] { written = ini::writeString(p_strFichero, p_strSeccion, p_strEntrada, p_strValor); });
     return written ? 1 : 0;
 }
 
@@ -217,9 +221,13 @@ std::string strGetTempPath() {
     return folder;
 }
 
-std::string strGetWindowsDirectory() { return "/"; }
+std::string strGetWindowsDirectory() {
+    return "/";
+}
 
-std::string strGetSystemDirectory() { return "/usr/lib"; }
+std::string strGetSystemDirectory() {
+    return "/usr/lib";
+}
 
 std::string strGetComputerName() {
     std::string name;
@@ -227,11 +235,17 @@ std::string strGetComputerName() {
     return name;
 }
 
-void Parar(int32_t p_lngMilliseconds) { fs::sleepMs(p_lngMilliseconds); }
+void Parar(int32_t p_lngMilliseconds) {
+    fs::sleepMs(p_lngMilliseconds);
+}
 
-std::string strOemToAnsi(const std::string& p_strOEM) { return text::oemToAnsi(p_strOEM); }
+std::string strOemToAnsi(const std::string& p_strOEM) {
+    return text::oemToAnsi(p_strOEM);
+}
 
-std::string strAnsiToOem(const std::string& p_strANSI) { return text::ansiToOem(p_strANSI); }
+std::string strAnsiToOem(const std::string& p_strANSI) {
+    return text::ansiToOem(p_strANSI);
+}
 
 int32_t lngClearColeccion(CollectionPtr& p_col) {
     if (!p_col) return 0;

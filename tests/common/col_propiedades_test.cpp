@@ -1,14 +1,13 @@
-#include "common/clsColPropiedades.h"
-
 #include <gtest/gtest.h>
 
+#include "common/clsColPropiedades.h"
 #include "platform/ui.h"
 
 namespace orv {
 namespace {
 
 class ColPropiedades : public ::testing::Test {
-protected:
+  protected:
     ui::ScopedRecordingUi ui;
     CollectionPtr col = newCollection();
     clsColPropiedades p;

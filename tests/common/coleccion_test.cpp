@@ -1,6 +1,6 @@
-#include "common/clsColeccion.h"
-
 #include <gtest/gtest.h>
+
+#include "common/clsColeccion.h"
 
 namespace orv {
 namespace {
@@ -10,7 +10,7 @@ struct Thing : Object {
 };
 
 class Coleccion : public ::testing::Test {
-protected:
+  protected:
     clsColeccion c;
     std::shared_ptr<Thing> third = std::make_shared<Thing>();
     void SetUp() override {

@@ -1,11 +1,10 @@
-#include "common/clsFicheroTemporal.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <fstream>
 #include <memory>
 
+#include "common/clsFicheroTemporal.h"
 #include "platform/fs.h"
 #include "scoped_env.h"
 #include "test_support.h"
@@ -14,7 +13,7 @@ namespace orv {
 namespace {
 
 class FicheroTemporal : public ::testing::Test {
-protected:
+  protected:
     test::TempDir tmp;
     test::ScopedEnv env{"TMPDIR", tmp.path()};
 

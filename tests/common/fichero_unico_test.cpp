@@ -1,5 +1,3 @@
-#include "common/clsFicheroUnico.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +5,7 @@
 #include <fstream>
 #include <memory>
 
+#include "common/clsFicheroUnico.h"
 #include "platform/fs.h"
 #include "test_support.h"
 
@@ -14,7 +13,7 @@ namespace orv {
 namespace {
 
 class FicheroUnico : public ::testing::Test {
-protected:
+  protected:
     test::TempDir dir;
     std::string folder = dir.path() + "/";
 
@@ -144,7 +143,7 @@ TEST_F(FicheroUnico, ExtensionSetter) {
         std::string before, set, after;
     };
     const Case cases[] = {
-        {"", "txt", ".txt"},    {"", ".txt", ".txt"}, {".log", ".", ".log"},
+        {"", "txt", ".txt"},    {"", ".txt", ".txt"},     {".log", ".", ".log"},
         {".log", "  ", ".log"}, {".log", ".a.b", ".log"}, {"", "a.b", ".a.b"},
     };
     for (const auto& c : cases) {

@@ -1,11 +1,10 @@
-#include "common/basicas/FuncionesBasicas.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <functional>
 
+#include "common/basicas/FuncionesBasicas.h"
 #include "common/basicas/WinApiGetWinHandle.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -37,7 +36,7 @@ TEST(FuncionesBasicas, AlignmentTable) {
         {"NumeroDer", numDer, "-5", 0, "0", "-5"},      // no room even for the sign
         {"NumeroDer", numDer, "5", 0, "0", ""},
         {"NumeroDer", numDer, "5", -1, "0", "5"},
-        {"NumeroDer", numDer, "5", 3, "", "5"},  // padding without a fill
+        {"NumeroDer", numDer, "5", 3, "", "5"},      // padding without a fill
         {"NumeroDer", numDer, "123", 3, "", "123"},  // no padding needed: no fill needed
         {"NumeroIzq", numIzq, "+7", 4, "0", "+700"},
         {"NumeroIzq", numIzq, "-98765", 4, "0", "-987"},
@@ -67,8 +66,8 @@ TEST(FuncionesBasicas, DblRoundHalvesGoUpwards) {
         double expected;
     };
     const Case cases[] = {
-        {2.25, 1, 2.3},   {-1.25, 1, -1.2}, {-2.5, 0, -2.0},   {2.5, 0, 3.0},
-        {1250, -2, 1300}, {1249, -2, 1200}, {-1250, -2, -1200}, {0.125, 2, 0.13},
+        {2.25, 1, 2.3},   {-1.25, 1, -1.2}, {-2.5, 0, -2.0},      {2.5, 0, 3.0},
+        {1250, -2, 1300}, {1249, -2, 1200}, {-1250, -2, -1200},   {0.125, 2, 0.13},
         {7, 2, 7},        {1.4999, 0, 1.0}, {123.456, 2, 123.46},
     };
     for (const auto& c : cases) {
@@ -112,8 +111,7 @@ TEST(FuncionesBasicas, TrocearTable) {
     };
     for (const auto& c : cases) {
         std::vector<std::string> out{"old"};
-        EXPECT_EQ(intTrocear(c.line, c.sep, out), static_cast<int16_t>(c.fields.size()))
-            << c.line;
+        EXPECT_EQ(intTrocear(c.line, c.sep, out), static_cast<int16_t>(c.fields.size())) << c.line;
         EXPECT_EQ(out, c.fields) << c.line;
     }
 }
@@ -246,7 +244,7 @@ TEST(FuncionesBasicas, ClearAndBorrarColeccion) {
 }
 
 class IniFiles : public ::testing::Test {
-protected:
+  protected:
     test::TempDir dir;
     std::string ini = dir.write("p.ini",
                                 "; parameters\r\n"

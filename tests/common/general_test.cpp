@@ -26,8 +26,8 @@ TEST(General, BooBetween) {
         bool expected;
     };
     const Case cases[] = {
-        {5, 5, 5, true}, {4, 5, 3, false}, {-3, -5, -1, true}, {0, 1, 9, false}, {9, 1, 9, true},
-        {-32768, -32768, 32767, true},
+        {5, 5, 5, true},  {4, 5, 3, false}, {-3, -5, -1, true},
+        {0, 1, 9, false}, {9, 1, 9, true},  {-32768, -32768, 32767, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(General::booBetween(c.value, c.start, c.end), c.expected)

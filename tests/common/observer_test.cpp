@@ -1,9 +1,9 @@
-#include "common/iObservable.h"
-#include "common/iObserver.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include "common/iObservable.h"
+#include "common/iObserver.h"
 
 namespace orv {
 namespace {
@@ -26,7 +26,7 @@ TEST(Observer, OwnMembersDoNothing) {
 
 // A client's subject built on the member set.
 class Counter : public iObserver {
-public:
+  public:
     int updates = 0;
     Variant last;
     void obsUpdate(const Variant& p_varDatos) override {
@@ -36,7 +36,7 @@ public:
 };
 
 class Subject : public iObservable {
-public:
+  public:
     void addObserver(const std::shared_ptr<iObserver>& p_obs, const std::string&) override {
         obs_ = p_obs;
     }
@@ -45,7 +45,7 @@ public:
         if (obs_) obs_->obsUpdate(p_varDatos);
     }
 
-private:
+  private:
     std::shared_ptr<iObserver> obs_;
 };
 

@@ -1,7 +1,6 @@
-#include "common/clsTextoIdioma.h"
-
 #include <gtest/gtest.h>
 
+#include "common/clsTextoIdioma.h"
 #include "platform/text.h"
 
 namespace orv {
