@@ -7,6 +7,7 @@
 // that a run without a display never blocks), and the recording fake of the
 // tests. All texts passed in are code page 1252.
 #include <deque>
+#include <functional>
 #include <utility>
 #include <memory>
 #include <string>
@@ -33,6 +34,12 @@ Answer defaultAnswer(const Message& m);
 // A modal form of labelled rows (the parameter window): each row a text
 // box, a text box with a "..." file chooser, or an editable list.
 // Positions are in twips, as the rows are laid out by their owner.
+
+// The place of one control in twips (15 twips a pixel at 96 dots an inch).
+struct TwipsBox {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
 struct FormRow {
     enum class Kind { Text, TextWithFile, List };
     Kind kind = Kind::Text;
@@ -41,6 +48,9 @@ struct FormRow {
     std::string text;                  // shown at the start; the entry after OK
     std::vector<std::string> choices;  // the entries of a list
     int top = 0;
+    // Where the owner places the row's label, its entry (text box or list)
+    // and, for TextWithFile, its "..." button. Tab order: row by row.
+    TwipsBox labelBox, entryBox, buttonBox;
 };
 
 struct FormSpec {
@@ -49,8 +59,79 @@ struct FormSpec {
     std::vector<FormRow> rows;
     std::string okCaption, cancelCaption;
     int okTop = 0, cancelTop = 0;
+    TwipsBox okBox, cancelBox;  // OK is the default button (Enter)
     std::string fileDialogTitle;  // the chooser of a TextWithFile row
     std::string fileFilter;       // such as "*.*"
+};
+
+// What a progress window shows: its controls as their owner last set them.
+// Positions and sizes are in twips; the bar and the percentage label are
+// placed inside the frame, the other controls on the window. A control's
+// `text` is code page 1252; the Cancel caption marks its access key with "&".
+struct ProgressLook {
+    struct Control {
+        double left = 0, top = 0, width = 0, height = 0;
+        bool visible = true;
+        std::string text;
+    };
+    enum class Back { Blue, Menu };  // the percentage label's back colour
+
+    std::string caption;
+    double width = 0, height = 0;  // the whole window
+    Control process;               // upper text, centred
+    Control frame;                 // holds the bar and the percentage
+    Control bar;                   // blue, no text
+    Control percent;               // white bold text, sized to its text
+    Back percentBack = Back::Blue;
+    Control general;               // lower text, left-aligned
+    Control cancel;                // the Cancel button
+};
+
+// What the user does to a progress window. The handlers run only while the
+// service processes events (UiService::processEvents, or inside a modal
+// box), never on their own.
+struct ProgressEvents {
+    std::function<void()> cancelClicked;
+    // The close box: true lets the window close, false keeps it open.
+    std::function<bool()> closeRequested;
+    std::function<void()> pointerOverCancel;
+};
+
+// A modeless progress window drawn by the service that made it. A new view
+// is hidden; nothing it shows changes until `paint` or `show`.
+class ProgressView {
+public:
+    virtual ~ProgressView() = default;
+    // Draws `look` now (also on a hidden window, which keeps it).
+    virtual void paint(const ProgressLook& look) = 0;
+    // Draws `look` and shows the window, without waiting for the user.
+    virtual void show(const ProgressLook& look) = 0;
+    virtual bool shown() const = 0;
+    // Moves the window to the middle of the screen.
+    virtual void centre() = 0;
+    // The width in twips of the percentage label sized to `text`.
+    virtual double percentWidth(const std::string& text) const = 0;
+    // The icon from an icon file; false (icon unchanged) when it cannot be read.
+    virtual bool setIcon(const std::string& path) = 0;
+    // The window's own pointer back to the arrow (a busy pointer over the
+    // whole program still wins).
+    virtual void setArrowPointer() = 0;
+};
+
+// The view of a service without windows: it keeps nothing on screen, and
+// its labels measure 105 twips a character.
+class HeadlessProgressView : public ProgressView {
+public:
+    void paint(const ProgressLook&) override {}
+    void show(const ProgressLook&) override { shown_ = true; }
+    bool shown() const override { return shown_; }
+    void centre() override {}
+    double percentWidth(const std::string& text) const override;
+    bool setIcon(const std::string& path) override;
+    void setArrowPointer() override {}
+
+protected:
+    bool shown_ = false;
 };
 
 class UiService {
@@ -72,6 +153,14 @@ public:
     }
     // True when windows are really shown to a user.
     virtual bool interactive() const { return false; }
+    // Lets the shown windows handle what the user did since the last call
+    // (clicks, close boxes, repaints), then returns without waiting.
+    virtual void processEvents() {}
+    // A new hidden progress window whose user actions reach `events`.
+    virtual std::unique_ptr<ProgressView> createProgressView(ProgressEvents events) {
+        (void)events;
+        return std::make_unique<HeadlessProgressView>();
+    }
 };
 
 // The service in use; the console one until another is installed.
@@ -90,6 +179,32 @@ public:
     std::string chooseFile(const std::string&, const std::string&, const std::string&) override {
         return {};
     }
+};
+
+// One progress window made through a RecordingUi: what it showed, and the
+// user's actions a test queues for the next processEvents. Outlives its
+// view, so a test can read it after the owner is gone.
+struct RecordedProgress {
+    ProgressLook look;       // as last painted or shown
+    int paints = 0;          // paint and show calls
+    bool shown = false;      // now on screen
+    bool centred = false;
+    bool destroyed = false;  // the view was released
+    int arrowPointers = 0;
+    std::vector<std::string> icons;  // every icon set, in order
+    ProgressEvents events;           // cleared when the view is released
+
+    // Queue a click on Cancel, or a click on the close box (the window
+    // closes when its owner lets it).
+    void userClicksCancel() { pending.push_back(Action::Cancel); }
+    void userClosesWindow() { pending.push_back(Action::Close); }
+    void userMovesOverCancel() { pending.push_back(Action::Hover); }
+    // Runs the queued actions in order (what processEvents does).
+    void deliver();
+
+private:
+    enum class Action { Cancel, Close, Hover };
+    std::deque<Action> pending;
 };
 
 // Records what the program shows; answers boxes from a script, then with
@@ -112,6 +227,13 @@ public:
     std::vector<std::string> fileDialogTitles;
     std::deque<Answer> scriptedAnswers;
     std::deque<std::string> scriptedFiles;
+
+    // Counts the calls and delivers the actions queued on the progress
+    // windows.
+    void processEvents() override;
+    std::unique_ptr<ProgressView> createProgressView(ProgressEvents events) override;
+    int eventRounds = 0;
+    std::vector<std::shared_ptr<RecordedProgress>> progressWindows;
 };
 
 // Installs a RecordingUi for the life of the object and puts the previous
