@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/fs.h"
 #include "platform/text.h"
 
 namespace orv::ui {
@@ -102,6 +103,74 @@ bool RecordingUi::showForm(FormSpec& form) {
         for (const auto& [tag, text] : formTexts)
             if (tag == row.tag) row.text = text;
     return true;
+}
+
+double HeadlessProgressView::percentWidth(const std::string& text) const {
+    return 105.0 * static_cast<double>(text.size());
+}
+
+bool HeadlessProgressView::setIcon(const std::string& path) { return fs::isRegularFile(path); }
+
+namespace {
+// Paints into a RecordedProgress; the record outlives the view.
+class RecordingProgressView : public HeadlessProgressView {
+public:
+    explicit RecordingProgressView(std::shared_ptr<RecordedProgress> r) : r_(std::move(r)) {}
+    ~RecordingProgressView() override {
+        r_->destroyed = true;
+        r_->shown = false;
+        r_->events = {};
+    }
+    void paint(const ProgressLook& look) override {
+        r_->look = look;
+        ++r_->paints;
+    }
+    void show(const ProgressLook& look) override {
+        paint(look);
+        r_->shown = shown_ = true;
+    }
+    bool shown() const override { return r_->shown; }
+    void centre() override { r_->centred = true; }
+    bool setIcon(const std::string& path) override {
+        if (!HeadlessProgressView::setIcon(path)) return false;
+        r_->icons.push_back(path);
+        return true;
+    }
+    void setArrowPointer() override { ++r_->arrowPointers; }
+
+private:
+    std::shared_ptr<RecordedProgress> r_;
+};
+}  // namespace
+
+void RecordedProgress::deliver() {
+    while (!pending.empty()) {
+        Action a = pending.front();
+        pending.pop_front();
+        switch (a) {
+            case Action::Cancel:
+                if (events.cancelClicked) events.cancelClicked();
+                break;
+            case Action::Close:
+                if (shown && events.closeRequested && events.closeRequested()) shown = false;
+                break;
+            case Action::Hover:
+                if (events.pointerOverCancel) events.pointerOverCancel();
+                break;
+        }
+    }
+}
+
+void RecordingUi::processEvents() {
+    ++eventRounds;
+    for (auto& w : progressWindows) w->deliver();
+}
+
+std::unique_ptr<ProgressView> RecordingUi::createProgressView(ProgressEvents events) {
+    auto r = std::make_shared<RecordedProgress>();
+    r->events = std::move(events);
+    progressWindows.push_back(r);
+    return std::make_unique<RecordingProgressView>(r);
 }
 
 ScopedRecordingUi::ScopedRecordingUi() {
