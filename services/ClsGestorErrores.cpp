@@ -1,0 +1,208 @@
+#include "services/ClsGestorErrores.h"
+
+#include <fstream>
+
+#include "platform/error.h"
+#include "platform/failure.h"
+#include "platform/fs.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+
+namespace orv {
+
+using namespace orv::literals;
+
+namespace {
+
+const char* const kRegistroError = "ERROR";
+const char* const kCampoDescripcion = "DESCRIPCION_ERROR";
+
+// Anything at the path that is not a regular file (a folder, a device, a
+// pipe that would block the writer) is refused before it is opened.
+void exigirFicheroNormal(const std::string& ruta) {
+    if (fs::exists(ruta) && !fs::isRegularFile(ruta))
+        throwError(err::kPathNotFound,
+                   "El fichero de errores '" + ruta + "' no es un fichero normal");
+}
+
+}  // namespace
+
+class ClsGestorErrores::Fichero {
+public:
+    explicit Fichero(const std::string& ruta) : ruta_(ruta) {
+        if (ruta.empty()) throwError(err::kFileNotFound, "No se ha indicado el fichero de errores");
+        exigirFicheroNormal(ruta);
+        out_.open(fs::native(ruta), std::ios::binary | std::ios::app);
+        if (!out_)
+            throwError(err::kPermissionDenied,
+                       "No se puede abrir el fichero de errores '" + ruta + "'");
+    }
+    void escribir(const std::string& linea) {
+        out_ << linea << "\r\n";
+        out_.flush();
+        if (!out_) throwError(err::kIo, "No se puede escribir en el fichero de errores '" + ruta_ + "'");
+    }
+    void cerrar() {
+        out_.close();
+        if (!out_) throwError(err::kIo, "No se puede cerrar el fichero de errores '" + ruta_ + "'");
+    }
+
+private:
+    std::string ruta_;
+    std::ofstream out_;
+};
+
+ClsGestorErrores::ClsGestorErrores() {
+    // A manager without a layout manager fails at its first use.
+    quietly([&] { lustam_ = std::make_shared<Lustam>(); });
+}
+
+bool ClsGestorErrores::booInicializar(const std::string& p_strFichero) {
+    return guard("Formato De Errores", [&] {
+        if (!lustam_) throwError(err::kObjectRequired);
+        return lustam_->booCargarDefinicion(p_strFichero);
+    });
+}
+
+bool ClsGestorErrores::booEliminarFicheroErrores() {
+    return guard("Fichero de Errores", [&] {
+        exigirFicheroNormal(strFicheroErrores);
+        if (!fs::removeFile(strFicheroErrores))
+            throwError(err::kPermissionDenied,
+                       "No se puede borrar el fichero de errores '" + strFicheroErrores + "'");
+    });
+}
+
+template <class F>
+bool ClsGestorErrores::booGrabar(F escribir) {
+    std::unique_ptr<Fichero> fichero;
+    if (!guard("Grabar Error", [&] { fichero = std::make_unique<Fichero>(strFicheroErrores); }))
+        return false;
+    bool ok = escribir(*fichero);
+    ok &= guard("Grabar Error", [&] { fichero->cerrar(); });
+    return ok;
+}
+
+bool ClsGestorErrores::booGrabarListaErrores(const CollectionPtr& p_Errores) {
+    if (!guard("Grabar Error", [&] {
+            if (!p_Errores) throwError(err::kObjectRequired);
+        }))
+        return false;
+    return booGrabar([&](Fichero& f) {
+        for (const auto& entrada : *p_Errores)
+            if (!booEscribirFicheroErrores(f, entrada.value.as<Collection>())) return false;
+        return true;
+    });
+}
+
+bool ClsGestorErrores::booGrabarErrorEjGrave(const std::string& p_strDescripcion,
+                                            const std::string& p_strRef) {
+    auto entrada = newCollection();
+    entrada->add(int16_t{0}, "CORRELATIVO");
+    entrada->add(strCodigoErroresEjecucion, "CODIGO");
+    entrada->add("GRAVE", "TIPO");
+    entrada->add(p_strDescripcion, "DESCRIPCION");
+    entrada->add(p_strRef, "REFERENCIA");
+    return booGrabar([&](Fichero& f) { return booEscribirFicheroErrores(f, entrada); });
+}
+
+bool ClsGestorErrores::booGrabarError(const CollectionPtr& p_Errores) {
+    return booGrabar([&](Fichero& f) { return booEscribirFicheroErrores(f, p_Errores); });
+}
+
+bool ClsGestorErrores::booActualizarColeccionErrores(int16_t p_intNumeroDeclaracion,
+                                                     const std::string& p_strCodigo,
+                                                     const std::string& p_strTipo,
+                                                     const std::string& p_strDescripcion,
+                                                     const std::string& p_strReferencia,
+                                                     const CollectionPtr& p_colErrores) {
+    return guard("Actualizar Coleccion de Errores", [&] {
+        if (!p_colErrores) throwError(err::kObjectRequired);
+        auto entrada = newCollection();
+        entrada->add(p_intNumeroDeclaracion, "CORRELATIVO");
+        entrada->add(p_strCodigo, "CODIGO");
+        entrada->add(p_strTipo, "TIPO");
+        entrada->add(p_strDescripcion, "DESCRIPCION");
+        entrada->add(p_strReferencia, "REFERENCIA");
+        p_colErrores->add(entrada);
+    });
+}
+
+bool ClsGestorErrores::booEscribirFicheroErrores(Fichero& fichero, const CollectionPtr& entrada) {
+    bool ok = true;
+    std::vector<std::string> trozos;
+    Variant correlativo;
+    std::string codigo, tipo, referencia;
+    if (!guard("Escribir Fichero Errores", [&] {
+            if (!entrada) throwError(err::kObjectRequired);
+            correlativo = entrada->item("CORRELATIVO");
+            codigo = entrada->item("CODIGO").toString();
+            tipo = entrada->item("TIPO").toString();
+            referencia = entrada->item("REFERENCIA").toString();
+            trozos = DescomponerDescripcion(entrada->item("DESCRIPCION").toString(), ok);
+        }))
+        return false;
+    // An entry is never lost: an empty description still gives its line.
+    if (trozos.empty()) trozos.emplace_back();
+    for (const auto& trozo : trozos) {
+        std::string linea;
+        if (!guard("Escribir Fichero Errores", [&] {
+                auto valores = newCollection();
+                for (const Variant& v : {correlativo, Variant(""), Variant(referencia), Variant(""),
+                                         Variant(codigo), Variant(""), Variant(tipo), Variant(""),
+                                         Variant(trozo)})
+                    valores->add(v);
+                linea = lustam_->strFormarRegistro(kRegistroError, valores);
+            }))
+            return false;
+        if (!booEscribirLineaErrores(fichero, linea)) return false;
+        codigo = "000";
+        tipo = "-----";
+    }
+    return ok;
+}
+
+std::vector<std::string> ClsGestorErrores::DescomponerDescripcion(const std::string& descripcion,
+                                                                  bool& ok) {
+    std::size_t w = 0;
+    ok = guard("Descomponer Descripción"_a, [&] {
+        if (!lustam_) throwError(err::kObjectRequired);
+        int32_t ancho = lustam_->lngLongitudCampo(kRegistroError, "", kCampoDescripcion);
+        // A width below 1 would never make progress.
+        if (ancho < 1)
+            throwError(err::kInvalidCall, "La anchura del campo DESCRIPCION_ERROR es " +
+                                              std::to_string(ancho) + " y debe ser al menos 1");
+        w = static_cast<std::size_t>(ancho);
+    });
+    if (!ok) return {descripcion};
+
+    std::vector<std::string> trozos;
+    std::string resto = descripcion;
+    while (!resto.empty()) {
+        std::string trozo;
+        if (resto.size() <= w) {
+            trozo = resto;
+        } else {
+            // A word carries the blank in front of it; a piece is the run of
+            // whole words that a blank at or before position w + 1 closes.
+            std::string palabra;
+            for (std::size_t p = 0; p <= w; ++p) {
+                if (resto[p] == ' ') {
+                    trozo += palabra;
+                    palabra.clear();
+                }
+                palabra += resto[p];
+            }
+            if (trozo.empty()) trozo = resto.substr(0, w);
+        }
+        resto.erase(0, trozo.size());
+        trozos.push_back(std::move(trozo));
+    }
+    return trozos;
+}
+
+bool ClsGestorErrores::booEscribirLineaErrores(Fichero& fichero, const std::string& linea) {
+    return guard("Escritura De Fichero Errores", [&] { fichero.escribir(linea); });
+}
+
+}  // namespace orv

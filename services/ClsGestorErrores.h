@@ -1,0 +1,85 @@
+#pragma once
+// ClsGestorErrores: the error entries of a run and the error file.
+//
+// An error entry is a Collection of five items: "CORRELATIVO" (16-bit
+// declaration number), "CODIGO" (message code), "TIPO" (GRV, AVI, MEN, or
+// GRAVE for a serious run-time error), "DESCRIPCION" and "REFERENCIA", as
+// the caller gave them. In the error file an entry gives one line per piece
+// of its description, each the record "ERROR" of the layout F_LOG.TXT built
+// from nine values: number, "", reference, "", code, "", group, "", piece.
+// Continuation lines carry code "000" and group "-----". A description is
+// cut at blanks into pieces no wider than the layout's DESCRIPCION_ERROR;
+// an empty description still gives one line.
+//
+// Every member catches its own failures, shows its box and gives False. The
+// file is opened and closed within each call and only ever appended to.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "outside/lustam/Lustam.h"
+#include "platform/collection.h"
+
+namespace orv {
+
+class ClsGestorErrores : public Object {
+public:
+    // Creates the manager's own record-layout manager.
+    ClsGestorErrores();
+
+    // The code written for serious run-time errors.
+    std::string strCodigoErroresEjecucion;
+    // The path of the error file.
+    std::string strFicheroErrores;
+
+    // Loads the layout of the error file (F_LOG.TXT). False when it does
+    // not load (the layout manager shows why), or after a box titled
+    // "Formato De Errores".
+    bool booInicializar(const std::string& p_strFichero);
+
+    // Deletes an old error file at strFicheroErrores before a run: True
+    // when no file is left there. A folder or other special file there is
+    // not touched: False after a box titled "Fichero de Errores", as when
+    // the file cannot be deleted.
+    bool booEliminarFicheroErrores();
+
+    // Appends every entry, in order, within one opening of the file; stops
+    // at the first entry that fails. True when every entry was written.
+    bool booGrabarListaErrores(const CollectionPtr& p_Errores);
+    // Appends one serious run-time error (code strCodigoErroresEjecucion,
+    // group "GRAVE", declaration number 0).
+    bool booGrabarErrorEjGrave(const std::string& p_strDescripcion, const std::string& p_strRef);
+    // Appends one entry.
+    bool booGrabarError(const CollectionPtr& p_Errores);
+
+    // Builds an entry from the five values and appends it, without a key,
+    // to `p_colErrores`. False after a box titled "Actualizar Coleccion de
+    // Errores" when the collection is missing.
+    bool booActualizarColeccionErrores(int16_t p_intNumeroDeclaracion,
+                                       const std::string& p_strCodigo,
+                                       const std::string& p_strTipo,
+                                       const std::string& p_strDescripcion,
+                                       const std::string& p_strReferencia,
+                                       const CollectionPtr& p_colErrores);
+
+private:
+    class Fichero;  // the error file opened for appending
+
+    // Writes the lines of one entry; False after its box.
+    bool booEscribirFicheroErrores(Fichero& fichero, const CollectionPtr& entrada);
+    // The pieces of a description; `ok` becomes False after a box when the
+    // width cannot be had (the description is then one piece).
+    std::vector<std::string> DescomponerDescripcion(const std::string& descripcion, bool& ok);
+    bool booEscribirLineaErrores(Fichero& fichero, const std::string& linea);
+    // Opens the file, runs `escribir`, closes it; False after a box titled
+    // "Grabar Error" when it cannot be opened or closed.
+    template <class F>
+    bool booGrabar(F escribir);
+
+    std::shared_ptr<Lustam> lustam_;
+};
+
+using ClsGestorErroresPtr = std::shared_ptr<ClsGestorErrores>;
+
+}  // namespace orv
