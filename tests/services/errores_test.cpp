@@ -1,0 +1,182 @@
+// The error manager: entries, the error file and its continuation lines.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/fs.h"
+#include "platform/text.h"
+#include "platform/textfile.h"
+#include "platform/ui.h"
+#include "services/ClsGestorErrores.h"
+#include "test_support.h"
+
+namespace orv {
+namespace {
+
+using namespace orv::literals;
+
+// The layout of the error file with a description field of `w` characters
+// (the data file f_log.txt is the same with 20).
+std::string layoutError(int w) {
+    return "REGISTRO|ERROR|" + std::to_string(23 + w) +
+           "\nCAMPO|CORRELATIVO|1|4|N\nCAMPO|S1|5|1|A||\" \"\nCAMPO|REFERENCIA|6|6|A\n"
+           "CAMPO|S2|12|1|A||\" \"\nCAMPO|CODIGO|13|4|A\nCAMPO|S3|17|1|A||\" \"\n"
+           "CAMPO|TIPO|18|5|A\nCAMPO|S4|23|1|A||\" \"\nCAMPO|DESCRIPCION_ERROR|24|" +
+           std::to_string(w) + "|A\n";
+}
+
+class ErroresTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(gestor.booInicializar(test::testData("f_log.txt")));
+        gestor.strFicheroErrores = dir.file("errores.txt");
+    }
+    CollectionPtr entrada(int16_t n, const std::string& code, const std::string& group,
+                          const std::string& desc, const std::string& ref) {
+        auto col = newCollection();
+        EXPECT_TRUE(gestor.booActualizarColeccionErrores(n, code, group, desc, ref, col));
+        return col->item(1).as<Collection>();
+    }
+    std::vector<std::string> lineas() {
+        return textfile::readLines(gestor.strFicheroErrores);
+    }
+
+    ui::ScopedRecordingUi ui;
+    test::TempDir dir;
+    ClsGestorErrores gestor;
+};
+
+TEST_F(ErroresTest, LongDescriptionGivesContinuationLines) {
+    ASSERT_TRUE(gestor.booGrabarError(
+        entrada(3, "801", "GRV", "ABCD EFGH IJKL MNOP QRST UVWX", "REF001")));
+    EXPECT_EQ(lineas(), (std::vector<std::string>{
+                            "0003 REF001 801  GRV   ABCD EFGH IJKL MNOP ",
+                            "0003 REF001 000  -----  QRST UVWX          ",
+                        }));
+    // Each line ends with CR LF, and a second entry is appended.
+    ASSERT_TRUE(gestor.booGrabarError(entrada(0, "098", "MEN", "Fin", "")));
+    std::string all = test::readAll(gestor.strFicheroErrores);
+    EXPECT_EQ(all.substr(0, 45), "0003 REF001 801  GRV   ABCD EFGH IJKL MNOP \r\n");
+    EXPECT_EQ(lineas().back(), "0000        098  MEN   Fin                 ");
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(ErroresTest, AnEntryWithAnEmptyDescriptionStillWritesItsLine) {
+    ASSERT_TRUE(gestor.booGrabarError(entrada(1, "999", "AVI", "", "R")));
+    EXPECT_EQ(lineas(), (std::vector<std::string>{"0001 R      999  AVI                       "}));
+}
+
+TEST(ErroresCorte, DescriptionsAreCutAtBlanks) {
+    struct Case {
+        int w;
+        std::string desc;
+        std::vector<std::string> pieces;
+    } cases[] = {
+        {20, "EXACTAMENTE VEINTE C", {"EXACTAMENTE VEINTE C"}},
+        {4, "AAAA BBBB", {"AAAA", " BBB", "B"}},
+        {5, "ABCDEFGHIJKL", {"ABCDE", "FGHIJ", "KL"}},  // no blank: cut every w
+        {6, " ABC DEFGH", {" ABC", " DEFGH"}},          // a leading blank stays
+        {1, "A B", {"A", " ", "B"}},
+    };
+    for (const auto& c : cases) {
+        ui::ScopedRecordingUi ui;
+        test::TempDir dir;
+        ClsGestorErrores g;
+        ASSERT_TRUE(g.booInicializar(dir.write("f_log.txt", layoutError(c.w))));
+        g.strFicheroErrores = dir.file("e.txt");
+        auto col = newCollection();
+        g.booActualizarColeccionErrores(0, "001", "GRV", c.desc, "", col);
+        ASSERT_TRUE(g.booGrabarError(col->item(1).as<Collection>())) << c.desc;
+        auto lines = textfile::readLines(g.strFicheroErrores);
+        std::vector<std::string> pieces;
+        for (const auto& l : lines) pieces.push_back(text::rtrim(l.substr(23)));
+        for (auto& p : pieces) p = p.empty() ? " " : p;  // the lone blank of width 1
+        auto expected = c.pieces;
+        for (auto& p : expected) p = text::rtrim(p).empty() ? " " : text::rtrim(p);
+        EXPECT_EQ(pieces, expected) << "w " << c.w << " '" << c.desc << "'";
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i].substr(12, 11), "000  ----- ") << c.desc;
+    }
+}
+
+TEST(ErroresCorte, WithoutADescriptionWidthTheEntryIsWrittenWhole) {
+    ui::ScopedRecordingUi ui;
+    test::TempDir dir;
+    ClsGestorErrores g;
+    // A layout whose record has no DESCRIPCION_ERROR field.
+    ASSERT_TRUE(g.booInicializar(dir.write(
+        "f.txt", "REGISTRO|ERROR|9\nCAMPO|A|1|1|A\nCAMPO|B|2|1|A\nCAMPO|C|3|1|A\nCAMPO|D|4|1|A\n"
+                 "CAMPO|E|5|1|A\nCAMPO|F|6|1|A\nCAMPO|G|7|1|A\nCAMPO|H|8|1|A\nCAMPO|TEXTO|9|1|A\n")));
+    g.strFicheroErrores = dir.file("e.txt");
+    auto col = newCollection();
+    g.booActualizarColeccionErrores(5, "1", "G", "XYZ", "R", col);
+    EXPECT_FALSE(g.booGrabarError(col->item(1).as<Collection>()));
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].title, "Descomponer Descripción"_a);
+    EXPECT_EQ(textfile::readLines(g.strFicheroErrores), (std::vector<std::string>{"5 R 1 G X"}));
+}
+
+TEST_F(ErroresTest, ListAndSeriousErrorsUseTheSameLines) {
+    auto lista = newCollection();
+    gestor.booActualizarColeccionErrores(1, "801", "GRV", "Uno", "A", lista);
+    gestor.booActualizarColeccionErrores(2, "802", "AVI", "Dos", "B", lista);
+    auto rota = newCollection();  // an entry without its keys
+    rota->add("x");
+    lista->add(rota);
+    gestor.booActualizarColeccionErrores(4, "804", "GRV", "Cuatro", "D", lista);
+    EXPECT_FALSE(gestor.booGrabarListaErrores(lista));
+    ASSERT_EQ(lineas().size(), 2u);  // stops at the broken entry
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].title, "Escribir Fichero Errores");
+
+    gestor.strCodigoErroresEjecucion = "900";
+    ASSERT_TRUE(gestor.booGrabarErrorEjGrave("Fallo grave", "REF"));
+    EXPECT_EQ(lineas().back(), "0000 REF    900  GRAVE Fallo grave         ");
+}
+
+TEST_F(ErroresTest, EntriesKeepWhatTheCallerGave) {
+    auto col = newCollection();
+    col->add("earlier");
+    ASSERT_TRUE(gestor.booActualizarColeccionErrores(7, " 801", "grv", " texto ", "ref ", col));
+    ASSERT_EQ(col->count(), 2);
+    auto e = col->item(2).as<Collection>();
+    ASSERT_EQ(e->count(), 5);
+    const char* keys[] = {"CORRELATIVO", "CODIGO", "TIPO", "DESCRIPCION", "REFERENCIA"};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(e->keyAt(i + 1), keys[i]);
+    EXPECT_EQ(e->item("CORRELATIVO"), Variant(int16_t{7}));
+    EXPECT_EQ(e->item("CODIGO").toString(), " 801");
+    EXPECT_EQ(e->item("DESCRIPCION").toString(), " texto ");
+
+    EXPECT_FALSE(gestor.booActualizarColeccionErrores(7, "1", "G", "", "", nullptr));
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].title, "Actualizar Coleccion de Errores");
+}
+
+TEST_F(ErroresTest, OldErrorFileIsDeletedOnlyWhenItIsARegularFile) {
+    dir.write("errores.txt", "old\r\n");
+    EXPECT_TRUE(gestor.booEliminarFicheroErrores());
+    EXPECT_FALSE(fs::exists(gestor.strFicheroErrores));
+    EXPECT_TRUE(gestor.booEliminarFicheroErrores());  // nothing there: nothing to do
+
+    std::filesystem::create_directory(dir.file("carpeta"));
+    gestor.strFicheroErrores = dir.file("carpeta");
+    EXPECT_FALSE(gestor.booEliminarFicheroErrores());
+    EXPECT_TRUE(fs::isDirectory(gestor.strFicheroErrores));
+    // Nor is anything written into it.
+    EXPECT_FALSE(gestor.booGrabarError(entrada(1, "1", "G", "x", "")));
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_EQ(ui->messages[0].title, "Fichero de Errores");
+    EXPECT_EQ(ui->messages[1].title, "Grabar Error");
+    EXPECT_NE(ui->messages[1].text.find("no es un fichero normal"), std::string::npos);
+}
+
+TEST(ErroresInicio, WithoutItsLayoutTheManagerFailsAtStart) {
+    ui::ScopedRecordingUi ui;
+    ClsGestorErrores g;
+    EXPECT_FALSE(g.booInicializar("/no/such/F_LOG.TXT"));
+    ASSERT_EQ(ui->messages.size(), 1u);  // the layout manager's own box
+    EXPECT_NE(ui->messages[0].text.find("F_LOG.TXT"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orv
