@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "run/TextoHost.h"
 #include "run/VersionPrograma.h"
+#include "services/clsGestorParametros.h"
 
 using namespace orv;
 using namespace orv::literals;
@@ -93,6 +94,9 @@ struct FakeParameters {
     bool BooQka() const { return qka; }
 };
 }  // namespace
+
+// The run's parameter manager is what the printed pages pass.
+static_assert(requires(clsGestorParametros& g) { strVersionPrograma(g, std::string("2002")); });
 
 TEST(VersionLabel, BuiltFromTheProjectVersionAndTheQkaFlag) {
     FakeParameters on{true}, off{false};

@@ -1,0 +1,59 @@
+#include "run/ConversionTextos.h"
+
+#include <algorithm>
+
+#include "platform/error.h"
+#include "platform/failure.h"
+#include "platform/text.h"
+
+namespace orv {
+
+Currency curPanMem_Currency(const std::string& texto, int32_t n) {
+    Currency valor;
+    std::string limpio = text::trim(texto);
+    if (limpio.empty()) return valor;
+    std::string signo, entero, fraccion;
+    SepararNumeroEnPartes(limpio, strSeparadorDecimal(), signo, entero, fraccion, 4);
+    valor = curFormarCurrency(signo, entero, fraccion);
+    guard("PAN->MEM (currency)", [&] {
+        if (n < INT16_MIN || n > INT16_MAX) throwError(err::kOverflow);
+        valor = curRedondear(valor, static_cast<int16_t>(n));
+    });
+    return valor;
+}
+
+bool booBasMem_Boolean(const std::string& texto) {
+    std::string t = text::upper(text::trim(texto));
+    return t == "S" || t == "X";
+}
+
+int32_t lngBasMem_Long(const std::string& texto) { return lngPanMem_Long(texto); }
+
+std::string strBasMem_String(const std::string& texto) { return text::trim(texto); }
+
+Currency curBasMem_Currency(const std::string& texto) {
+    std::string coma = texto;
+    std::replace(coma.begin(), coma.end(), '.', ',');
+    return curPanMem_Currency(coma, 2);
+}
+
+std::string strAbreviarRuta(const std::string& ruta, int32_t n) {
+    if (ruta.empty()) throwError(err::kSubscript);
+    if (n < 0 || n > INT16_MAX) throwError(n < 0 ? err::kInvalidCall : err::kOverflow);
+    const std::size_t largo = static_cast<std::size_t>(n);
+    std::size_t primera = ruta.find('/'), ultima = ruta.rfind('/');
+    std::string cabeza = ruta.substr(0, primera);
+    std::string nombre = ultima == std::string::npos ? ruta : ruta.substr(ultima + 1);
+
+    if (nombre.size() > largo) {
+        // The name alone does not fit: its end (extension included) is what
+        // a reader needs, so it is kept behind an ellipsis.
+        if (largo <= 3) return nombre.substr(nombre.size() - largo);
+        return "..." + nombre.substr(nombre.size() - (largo - 3));
+    }
+    if (ruta.size() < largo) return ruta;
+    if (cabeza.size() + 4 + nombre.size() > largo) return nombre;
+    return cabeza + "/..." + ruta.substr(ruta.size() - (largo - cabeza.size() - 4));
+}
+
+}  // namespace orv
