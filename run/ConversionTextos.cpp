@@ -27,9 +27,13 @@ bool booBasMem_Boolean(const std::string& texto) {
     return t == "S" || t == "X";
 }
 
-int32_t lngBasMem_Long(const std::string& texto) { return lngPanMem_Long(texto); }
+int32_t lngBasMem_Long(const std::string& texto) {
+    return lngPanMem_Long(texto);
+}
 
-std::string strBasMem_String(const std::string& texto) { return text::trim(texto); }
+std::string strBasMem_String(const std::string& texto) {
+    return text::trim(texto);
+}
 
 Currency curBasMem_Currency(const std::string& texto) {
     std::string coma = texto;

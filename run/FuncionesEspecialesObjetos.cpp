@@ -32,8 +32,7 @@ CollectionPtr registroDe(const CollectionPtr& p_colValores, const std::string& p
 }
 
 // The property names of the object, in definition order.
-std::vector<std::string> propiedadesDe(clsgestorObjetos& p_gestor,
-                                       const std::string& p_strObjeto) {
+std::vector<std::string> propiedadesDe(clsgestorObjetos& p_gestor, const std::string& p_strObjeto) {
     auto lista = newCollection();
     p_gestor.ObtenerListaPropiedades(p_strObjeto, lista);
     std::vector<std::string> nombres;
@@ -66,10 +65,8 @@ bool booCargarValoresObjeto(clsgestorObjetos& p_gestor, const CollectionPtr& p_c
     for (const std::string& propiedad : propiedades) {
         correcto &= guard("MAO->MEM", [&] {
             if (!booExisteValor(p_strObjeto, propiedad, p_colCampos)) return;
-            std::string texto = p_colCampos->item(p_strObjeto)
-                                    .as<Collection>()
-                                    ->item(propiedad)
-                                    .toString();
+            std::string texto =
+                p_colCampos->item(p_strObjeto).as<Collection>()->item(propiedad).toString();
             std::string tipo = p_gestor.strTipoMemoria(p_strObjeto, propiedad);
             Variant valor;
             if (tipo == "CUR") {
@@ -95,8 +92,7 @@ bool booCargarValoresObjeto(clsgestorObjetos& p_gestor, const CollectionPtr& p_c
 }
 
 bool booObtenerImportesPartidas(clsgestorObjetos& p_gestor, const CollectionPtr& p_colValores,
-                                const std::string& p_strObjeto,
-                                const CollectionPtr& p_colDestino) {
+                                const std::string& p_strObjeto, const CollectionPtr& p_colDestino) {
     bool correcto = true;
     std::vector<std::string> propiedades;
     correcto &= guard("", [&] { propiedades = propiedadesDe(p_gestor, p_strObjeto); });

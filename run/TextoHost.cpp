@@ -53,7 +53,9 @@ constexpr auto kTablaHost = tablaHost();
 
 }  // namespace
 
-char charHost(char c) { return static_cast<char>(kTablaHost[static_cast<unsigned char>(c)]); }
+char charHost(char c) {
+    return static_cast<char>(kTablaHost[static_cast<unsigned char>(c)]);
+}
 
 bool booConvertir_Cadena_HOST(std::string& texto) {
     for (char& c : texto) c = charHost(c);

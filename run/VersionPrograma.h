@@ -27,9 +27,9 @@ std::string strVersionPrograma(const std::function<bool()>& booQka, const std::s
 // The label for the parameter manager (any object with a BooQka() member),
 // whose flag is read once.
 template <class GestorParametros>
-    requires requires(GestorParametros& g) {
-        { g.BooQka() } -> std::convertible_to<bool>;
-    }
+requires requires(GestorParametros& g) {
+    { g.BooQka() } -> std::convertible_to<bool>;
+}
 std::string strVersionPrograma(GestorParametros& gestor, const std::string& sufijo,
                                const VersionNumeros& numeros = {}) {
     return strVersionPrograma([&gestor]() -> bool { return gestor.BooQka(); }, sufijo, numeros);

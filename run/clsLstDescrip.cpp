@@ -65,7 +65,9 @@ bool clsLstDescrip::booSepararCampos(const std::string& linea,
     }
 }
 
-std::string clsLstDescrip::strObtenerClave(int32_t clave) { return "K_" + std::to_string(clave); }
+std::string clsLstDescrip::strObtenerClave(int32_t clave) {
+    return "K_" + std::to_string(clave);
+}
 
 const std::string& clsLstDescrip::campo(const std::vector<std::string>& campos, int16_t posicion) {
     if (posicion < 1 || static_cast<std::size_t>(posicion) > campos.size())

@@ -20,9 +20,9 @@ class clsLstDescrip : public Object {
 public:
     // Set by the owner before loading ("|", 2, 1 and 2 for the lists of the
     // run). Until then "" and 0.
-    std::string strSeparador;       // one character
-    int16_t intNumeroCampos = 0;    // fields a line is filled up to; <= 0: none added
-    int16_t intPosicionClave = 0;   // 1-based field of the code
+    std::string strSeparador;            // one character
+    int16_t intNumeroCampos = 0;         // fields a line is filled up to; <= 0: none added
+    int16_t intPosicionClave = 0;        // 1-based field of the code
     int16_t intPosicionDescripcion = 0;  // 1-based field of the text
 
     // Replaces the entries with those of the file. True when the whole file

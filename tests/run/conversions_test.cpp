@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/error.h"
-#include "platform/variant.h"
 #include "platform/ui.h"
+#include "platform/variant.h"
 #include "run/ConversionTextos.h"
 
 using namespace orv;
@@ -22,9 +22,8 @@ TEST(TextValues, CommaTextsToCurrencyRoundHalfAwayFromZero) {
         int32_t n;
         const char* valor;
     } cases[] = {
-        {"  ", 2, "0"},          {"12,345", 2, "12,35"},  {"-12,345", 2, "-12,35"},
-        {"1.234,5", 2, "1234,5"}, {"+7", 0, "7"},         {"2,5", 0, "3"},
-        {"1,23456", 4, "1,2345"}, {" 0,004 ", 2, "0"},
+        {"  ", 2, "0"}, {"12,345", 2, "12,35"}, {"-12,345", 2, "-12,35"}, {"1.234,5", 2, "1234,5"},
+        {"+7", 0, "7"}, {"2,5", 0, "3"},        {"1,23456", 4, "1,2345"}, {" 0,004 ", 2, "0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(curPanMem_Currency(c.texto, c.n), cur(c.valor)) << c.texto << " " << c.n;
@@ -43,7 +42,7 @@ TEST(TextValues, DataFileFieldsByMemoryType) {
         std::string texto;
         const char* valor;
     } amounts[] = {
-        {"000000012345", "12345"}, {"12.5", "12,5"}, {"", "0"},
+        {"000000012345", "12345"}, {"12.5", "12,5"},    {"", "0"},
         {"-0000100", "-100"},      {"12.345", "12,35"}, {" 1.2.3 ", "1,23"},
     };
     for (const auto& a : amounts) EXPECT_EQ(curBasMem_Currency(a.texto), cur(a.valor)) << a.texto;
@@ -51,7 +50,7 @@ TEST(TextValues, DataFileFieldsByMemoryType) {
     struct Long {
         std::string texto;
         int32_t valor;
-    } longs[] = {{"00042", 42}, {"12AB", 12}, {"", 0},     {"2.5", 2},
+    } longs[] = {{"00042", 42}, {"12AB", 12},    {"", 0},    {"2.5", 2},
                  {"3.5", 4},    {"1 000", 1000}, {"-7", -7}, {"AB12", 0}};
     for (const auto& l : longs) EXPECT_EQ(lngBasMem_Long(l.texto), l.valor) << l.texto;
 
@@ -78,8 +77,7 @@ TEST(ShortenedPath, FollowsTheShorteningRules) {
         {"/home/ana/file.txt", 12, "/...file.txt"},
         {"/home/ana/file.txt", 11, "file.txt"},
         {"file.txt", 8, "file.txt"},
-        {"/srv/orvalde/declaraciones/2003/presentacion.347", 30,
-         "/...ones/2003/presentacion.347"},
+        {"/srv/orvalde/declaraciones/2003/presentacion.347", 30, "/...ones/2003/presentacion.347"},
     };
     for (const auto& c : cases) {
         std::string r = strAbreviarRuta(c.ruta, c.n);

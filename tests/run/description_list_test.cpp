@@ -32,15 +32,16 @@ struct DescriptionList : ::testing::Test {
 }  // namespace
 
 TEST_F(DescriptionList, LinesBecomeTrimmedTextsUnderTheirCodes) {
-    ASSERT_TRUE(load("12|Text of twelve\r\n"
-                     " 007 |  Text  \r\n"
-                     "\r\n"
-                     "    \r\n"
-                     "3|A\tB\r\n"
-                     "4\r\n"
-                     "5|a|b\r\n"
-                     "-6|minus\n"
-                     "8|last|"));
+    ASSERT_TRUE(
+        load("12|Text of twelve\r\n"
+             " 007 |  Text  \r\n"
+             "\r\n"
+             "    \r\n"
+             "3|A\tB\r\n"
+             "4\r\n"
+             "5|a|b\r\n"
+             "-6|minus\n"
+             "8|last|"));
     EXPECT_EQ(of(12), "Text of twelve");
     EXPECT_EQ(of(7), "Text");
     EXPECT_EQ(of(3), "AB");

@@ -96,7 +96,7 @@ struct FakeParameters {
 }  // namespace
 
 // The run's parameter manager is what the printed pages pass.
-static_assert(requires(clsGestorParametros& g) { strVersionPrograma(g, std::string("2002")); });
+static_assert(requires(clsGestorParametros & g) { strVersionPrograma(g, std::string("2002")); });
 
 TEST(VersionLabel, BuiltFromTheProjectVersionAndTheQkaFlag) {
     FakeParameters on{true}, off{false};

@@ -18,7 +18,10 @@ clsReferencia::Azar always(double r) {
     return [r] { return r; };
 }
 
-bool codedCharacter(char c) { return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)); }
+bool codedCharacter(char c) {
+    return std::isupper(static_cast<unsigned char>(c)) ||
+           std::isdigit(static_cast<unsigned char>(c));
+}
 }  // namespace
 
 TEST(Seal, RealClockAndGeneratorGiveTheFixedShape) {
@@ -57,8 +60,12 @@ TEST(Seal, ClockIsReadAfreshForEveryPart) {
     // Each read advances one second; the seal codes the year from the first
     // read and the second from the sixth.
     int reads = 0;
-    clsReferencia ref([&reads] { ++reads; return moment(2000 + reads, 1, 1, 1, 1, reads); },
-                      always(0.9));
+    clsReferencia ref(
+        [&reads] {
+            ++reads;
+            return moment(2000 + reads, 1, 1, 1, 1, reads);
+        },
+        always(0.9));
     std::string s = ref.strValor();
     EXPECT_EQ(reads, 6);
     EXPECT_EQ(s[4], '6');  // second of the sixth read
@@ -74,7 +81,7 @@ TEST(Seal, LengthAndPrefixSettings) {
         std::size_t size;
     } cases[] = {
         {"AB", 13, "AB  ", 13},   {"ABCDEF", 13, "ABCD", 13}, {"", 13, "QKA ", 13},
-        {"QKA ", 10, "QKA ", 13}, {"QKA ", 20, "QKA ", 20},  {"QKA ", 11, "QKA ", 11},
+        {"QKA ", 10, "QKA ", 13}, {"QKA ", 20, "QKA ", 20},   {"QKA ", 11, "QKA ", 11},
     };
     for (const auto& c : cases) {
         clsReferencia ref(clock, always(0.3));
@@ -98,12 +105,13 @@ TEST(Seal, EveryReadMakesANewSealWithinTheSameSecond) {
 
 TEST(Seal, StrayRandomValuesStayWithinTheCoding) {
     std::deque<double> draws = {1.0, -0.5, 7.0, 0.99999, 2.0};
-    clsReferencia ref([] { return moment(2004, 3, 15, 10, 20, 30); }, [&draws] {
-        double r = draws.front();
-        draws.push_back(r);
-        draws.pop_front();
-        return r;
-    });
+    clsReferencia ref([] { return moment(2004, 3, 15, 10, 20, 30); },
+                      [&draws] {
+                          double r = draws.front();
+                          draws.push_back(r);
+                          draws.pop_front();
+                          return r;
+                      });
     std::string s = ref.strValor();
     ASSERT_EQ(s.size(), 13u);
     for (char c : s.substr(4)) EXPECT_TRUE(codedCharacter(c)) << s;

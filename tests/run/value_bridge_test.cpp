@@ -110,8 +110,8 @@ TEST_F(ValueBridge, RawFieldsBecomeTypedValues) {
 
 TEST_F(ValueBridge, BooleanFieldsAreTrueOnlyForSOrX) {
     ASSERT_TRUE(booAgregarObjeto(gestor, "DECLARADO", valores));
-    for (auto [text, expected] : {std::pair{" x ", true}, {"S", true}, {"N", false},
-                                  {"", false}, {"SI", false}}) {
+    for (auto [text, expected] :
+         {std::pair{" x ", true}, {"S", true}, {"N", false}, {"", false}, {"SI", false}}) {
         auto raw = rawFields("DECLARADO", {{"ARR_LOCAL", text}});
         ASSERT_TRUE(booCargarValoresObjeto(gestor, raw, valores, "DECLARADO"));
         EXPECT_EQ(record("DECLARADO")->item("ARR_LOCAL"), Variant(expected)) << text;
