@@ -1,0 +1,201 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include "objects/conversion/FuncConversionYColecciones.h"
+#include "platform/error.h"
+#include "platform/failure.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+#include "platform/variant.h"
+
+namespace orv {
+
+namespace {
+
+// This copy's decimal separator; blank until first asked for.
+std::string s_strSeparadorDecimal;
+
+int16_t clampDecimals(int16_t d) {
+    return std::clamp<int16_t>(d, 0, 4);
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The absolute value with at least one integer digit and exactly four
+// decimals after ",", "-" in front when negative: "-1234,5000".
+std::string strCuatroDecimales(Currency c) {
+    std::string s = c.toString();  // "-1234,5" or "0"
+    std::size_t comma = s.find(',');
+    std::string frac = comma == std::string::npos ? "" : s.substr(comma + 1);
+    if (comma != std::string::npos) s.erase(comma);
+    frac.append(4 - frac.size(), '0');
+    return s + "," + frac;
+}
+
+// A text of digits (blanks around) as Currency; throws overflow or mismatch.
+Currency curLeerEntero(const std::string& digits) {
+    Currency c;
+    if (!regional::parseCurrency(digits, c)) throwError(err::kTypeMismatch);
+    return c;
+}
+
+}  // namespace
+
+std::string strSeparadorDecimal() {
+    quietly([] {
+        if (text::trim(s_strSeparadorDecimal).empty()) s_strSeparadorDecimal = ",";
+    });
+    return s_strSeparadorDecimal;
+}
+
+std::string strSeparadorMiles() {
+    return strSeparadorDecimal() == "." ? "," : ".";
+}
+
+void SepararNumeroEnPartes(const std::string& p_strNumero, const std::string& p_strSeparador,
+                           std::string& p_strSigno, std::string& p_strEntero,
+                           std::string& p_strDecimal, int16_t p_intMaxDecimales) {
+    p_strSigno.clear();
+    p_strEntero.clear();
+    p_strDecimal.clear();
+    guard("Separar Numero en Partes", [&] {
+        std::string s = text::trim(p_strNumero);
+        if (!s.empty() && (s[0] == '-' || s[0] == '+')) {
+            p_strSigno = s.substr(0, 1);
+            s[0] = ' ';
+        }
+        bool fraction = false;
+        for (char c : s) {
+            if (isDigit(c)) {
+                (fraction ? p_strDecimal : p_strEntero) += c;
+            } else if (std::string(1, c) == p_strSeparador) {
+                fraction = true;
+            }
+        }
+        if (p_strSigno == "+") p_strSigno.clear();
+        if (p_strEntero.empty()) p_strEntero = "0";
+        if (p_strDecimal.empty()) p_strDecimal = "0";
+        if (p_intMaxDecimales > 0 && p_strDecimal.size() > std::size_t(p_intMaxDecimales))
+            p_strDecimal.resize(std::size_t(p_intMaxDecimales));
+    });
+}
+
+Currency curFormarCurrency(const std::string& p_strSigno, const std::string& p_strEntero,
+                           const std::string& p_strDecimal, bool* p_booCorrecto) {
+    const std::string kCaption = "Formar Currency";
+    bool correcto = true;
+    auto fallo = [&](bool ok) {
+        if (!ok) correcto = false;
+    };
+    std::string signo = text::trim(p_strSigno), entero = text::trim(p_strEntero),
+                decimal = text::trim(p_strDecimal);
+
+    Currency curEntero, curDecimal, resultado;
+    bool demasiadoGrande = false;
+    fallo(guard(kCaption, [&] {
+        if (entero.empty()) return;
+        try {
+            curEntero = curLeerEntero(entero);
+        } catch (const RuntimeError& e) {
+            if (e.number() != err::kOverflow) throw;
+            demasiadoGrande = true;
+        }
+    }));
+    if (demasiadoGrande) {
+        // The amount cannot be held: the conversion fails as a whole rather
+        // than giving a part of it.
+        ui::show("Importe demasiado grande", "", ui::Icon::Information);
+        if (p_booCorrecto) *p_booCorrecto = false;
+        return Currency();
+    }
+    fallo(guard(kCaption, [&] {
+        if (decimal.empty()) return;
+        Currency c = curLeerEntero(decimal);
+        for (std::size_t i = 0; i < decimal.size(); ++i)
+            c = Currency::fromDouble(c.toDouble() / 10.0);
+        curDecimal = c;
+    }));
+    fallo(guard(kCaption, [&] {
+        resultado = curEntero + curDecimal;
+        if (signo == "-") resultado = -resultado;
+    }));
+    if (p_booCorrecto) *p_booCorrecto = correcto;
+    return resultado;
+}
+
+Currency curRedondear(Currency p_curImporte, int16_t p_intDecimales) {
+    return guard(
+        "Redondear", [&] { return p_curImporte.roundedAway(clampDecimals(p_intDecimales)); },
+        p_curImporte);
+}
+
+std::string strPonerSeparadoresMiles(const std::string& p_strTexto) {
+    return guard("Poner Separadores Miles", [&] {
+        std::string s = text::trim(p_strTexto), signo;
+        if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
+            if (s[0] == '-') signo = "-";
+            s = text::trim(s.substr(1));
+        }
+        const std::string miles = strSeparadorMiles();
+        std::string resultado;
+        int enGrupo = 0;
+        for (auto it = s.rbegin(); it != s.rend(); ++it) {
+            if (enGrupo == 3) {
+                resultado.insert(0, miles);
+                enGrupo = 0;
+            }
+            resultado.insert(resultado.begin(), *it);
+            ++enGrupo;
+        }
+        if (!resultado.empty()) resultado += signo;
+        return resultado;
+    });
+}
+
+std::string strMemPan_Currency(Currency p_curImporte, bool p_booSeparadorMiles,
+                               int16_t p_intDecimales, bool p_booCeroComoTexto) {
+    return guard("MEM->PAN (currency)", [&]() -> std::string {
+        int16_t decimales = clampDecimals(p_intDecimales);
+        if (p_curImporte.isZero() && !p_booCeroComoTexto) return {};
+        Currency redondeado = curRedondear(p_curImporte, decimales);
+        std::string signo, entero, fraccion;
+        SepararNumeroEnPartes(strCuatroDecimales(redondeado), ",", signo, entero, fraccion, 4);
+        if (p_booSeparadorMiles) entero = strPonerSeparadoresMiles(entero);
+        fraccion = fraccion.substr(0, std::size_t(decimales));
+        std::string resultado = signo + entero;
+        if (!fraccion.empty()) resultado += strSeparadorDecimal() + fraccion;
+        return resultado;
+    });
+}
+
+namespace {
+std::string basText(const std::string& caption, Currency importe, int32_t decimales) {
+    return guard(caption, [&] {
+        if (decimales < INT16_MIN || decimales > INT16_MAX) throwError(err::kOverflow);
+        std::string s = strMemPan_Currency(importe, false, int16_t(decimales), false);
+        std::string sep = strSeparadorDecimal();
+        if (sep != "." && sep.size() == 1) std::replace(s.begin(), s.end(), sep[0], '.');
+        return s;
+    });
+}
+}  // namespace
+
+std::string strMemBas_Currency(Currency p_curImporte, int32_t p_lngDecimales) {
+    return basText("MEM->BAS (currency)", p_curImporte, p_lngDecimales);
+}
+
+std::string strMemFic_Currency(Currency p_curImporte, int32_t p_lngDecimales) {
+    return basText("MEM->FIC (currency)", p_curImporte, p_lngDecimales);
+}
+
+std::string strQuitarPuntoDecimal(const std::string& p_strTexto) {
+    return guard("strQuitarPuntoDecimal", [&] {
+        std::size_t punto = p_strTexto.find('.');
+        if (punto == std::string::npos) return std::string();
+        return p_strTexto.substr(0, punto) + p_strTexto.substr(punto + 1);
+    });
+}
+
+}  // namespace orv
