@@ -90,8 +90,7 @@ public:
     // The typed default of the property (VAL_DEF); "" on failure.
     Variant varValorDefecto(const std::string& p_strObjeto, const std::string& p_strPropiedad);
     // True when the property is mandatory (OBLIGATORIO "S") and empty.
-    bool booErrorDatoObligatorio(const std::string& p_strObjeto,
-                                 const std::string& p_strPropiedad,
+    bool booErrorDatoObligatorio(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                  const CollectionPtr& p_Objeto);
     // ADMITE_NEG is "S".
     bool booAdmiteNegativo(const std::string& p_strObjeto, const std::string& p_strPropiedad);
@@ -185,6 +184,13 @@ private:
 
     // The definition under the name; throws when there is none.
     std::shared_ptr<clsDefinicionObjeto> definicion(const std::string& p_strObjeto) const;
+    // The same, or nullptr after a box titled `p_strTitulo`.
+    std::shared_ptr<clsDefinicionObjeto> buscarDefinicion(const std::string& p_strTitulo,
+                                                          const std::string& p_strObjeto) const;
+    // The property's memory type for a typed read or write; false after the
+    // boxes of an unknown object.
+    bool booTipoParaValor(const std::string& p_strTitulo, const std::string& p_strObjeto,
+                          const std::string& p_strPropiedad, std::string& p_strTipo) const;
     bool booCargarObjetos(iRecuperarDatos& p_almacen);
     bool booCargarPropiedades(iRecuperarDatos& p_almacen);
     bool booAgregarIndice(int32_t p_lngPartida, const std::string& p_strObjeto,

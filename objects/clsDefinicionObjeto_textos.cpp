@@ -1,0 +1,211 @@
+#include <cmath>
+
+#include "objects/campos.h"
+#include "objects/clsDefinicionObjeto.h"
+#include "objects/conversion/FuncConversionYColecciones.h"
+#include "objects/tipos.h"
+#include "platform/error.h"
+#include "platform/failure.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+
+namespace orv {
+
+using namespace orv::literals;
+using namespace orv::kavrel;
+
+namespace {
+
+// A value compared with 0 as the data types need it: numbers and Booleans
+// by value, Empty and a blank text as 0, any other text only when it reads
+// as a number (else it cannot be compared and throws).
+bool esCero(const Variant& v) {
+    switch (v.type()) {
+        case VarType::Empty:
+            return true;
+        case VarType::String: {
+            double d;
+            if (text::trim(v.toString()).empty()) return true;
+            if (!regional::parse(v.toString(), d)) throwError(err::kTypeMismatch);
+            return d == 0;
+        }
+        default:
+            return v.toDouble() == 0;
+    }
+}
+
+std::string texto(const Variant& v) {
+    return text::trim(v.toString());
+}
+
+bool logico(const Variant& v) {
+    if (v.type() != VarType::Boolean) throwError(err::kTypeMismatch);
+    return v.toBool();
+}
+
+// A code with at least `digitos` digits, leading zeros added; "-" stays in
+// front. A text that is not a whole number is given back unchanged.
+std::string codigoConCeros(const Variant& v, int32_t digitos) {
+    if (digitos <= 0) return v.toString();
+    std::string signo, cifras;
+    if (v.type() == VarType::String) {
+        std::string s = text::trim(v.toString());
+        std::size_t i = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
+        if (i == s.size() || s.find_first_not_of("0123456789", i) != std::string::npos)
+            return v.toString();
+        if (s[0] == '-') signo = "-";
+        cifras = s.substr(i);
+    } else if (v.type() == VarType::Boolean) {
+        return v.toString();
+    } else {
+        int64_t n = v.toCurrency().roundedAway(0).truncated();
+        if (n < 0) signo = "-";
+        cifras = std::to_string(n < 0 ? -n : n);
+    }
+    cifras.erase(0, std::min(cifras.find_first_not_of('0'), cifras.size() - 1));
+    if (cifras.size() < std::size_t(digitos))
+        cifras.insert(0, std::size_t(digitos) - cifras.size(), '0');
+    return signo + cifras;
+}
+
+std::string ceroComoTexto(std::string s) {
+    return s.empty() ? "0" : s;
+}
+
+}  // namespace
+
+std::string clsDefinicionObjeto::strValorForma(Forma p_forma, const std::string& p_strPropiedad,
+                                               const CollectionPtr& p_Objeto, bool p_booTexto) {
+    const std::string caption = p_forma == Forma::Pan   ? "Valor PAN"
+                                : p_forma == Forma::Fic ? "Valor FIC"
+                                                        : "Valor Tabla Partidas";
+    return guard(caption, [&]() -> std::string {
+        const Variant& v = valorDelRegistro(p_Objeto, strNombre, p_strPropiedad);
+        const std::string tipo = strTipoDato(p_strPropiedad);
+        const bool pan = p_forma == Forma::Pan, fic = p_forma == Forma::Fic;
+
+        if (tipo == "IMPORTE" || tipo == "ENTERO_EDIT") {
+            int16_t dec = tipo == "IMPORTE" ? 2 : 0;
+            if (pan) return strMemPan_Currency(v.toCurrency(), true, dec, false);
+            std::string s = strMemFic_Currency(v.toCurrency(), dec);
+            if (fic) return ceroComoTexto(s);
+            return dec ? strQuitarPuntoDecimal(s) : s;
+        }
+        if (tipo == "FECHA") {
+            if (pan) return strNormalizarFecha(v.toString());
+            if (fic) {
+                std::string n = strNormalizarFecha(v.toString());  // DD-MM-YYYY
+                return n.empty() ? n : n.substr(6, 4) + n.substr(3, 2) + n.substr(0, 2);
+            }
+            return p_booTexto ? strFechaAAAAMMDD(v.toString()) : std::string();
+        }
+        if (tipo == "REAL" || tipo == "PORCENTAJE") {
+            int16_t dec = intDecimales(p_strPropiedad);
+            if (pan) return strMemPan_Currency(v.toCurrency(), false, dec, false);
+            if (fic) return ceroComoTexto(strMemFic_Currency(v.toCurrency(), dec));
+            Currency enUnidades = Currency::fromDouble(v.toDouble() * std::pow(10.0, dec));
+            return strMemFic_Currency(enUnidades, 0);
+        }
+        if (tipo == "TEXTO") return texto(v);
+        if ((tipo == "EPIGRAFE" || tipo == "MARCA") && p_forma != Forma::Partidas) return texto(v);
+        if (tipo == "LOGICO") return logico(v) ? (p_forma == Forma::Partidas ? "1" : "X") : "";
+        if (tipo == "CODIGO") {
+            if (pan) return codigoConCeros(v, lngNumero(p_strPropiedad));
+            if (fic) return ceroComoTexto(texto(v));
+            return esCero(v) ? std::string() : texto(v);
+        }
+        if (tipo == "ENTERO") {
+            if (fic) return ceroComoTexto(texto(v));
+            return esCero(v) ? std::string() : texto(v);
+        }
+        ui::show("La propiedad '" + p_strPropiedad + "' del objeto '" + strNombre +
+                     "' tiene un tipo desconocido '" + tipo + "'",
+                 caption, ui::Icon::Information);
+        return {};
+    });
+}
+
+std::string clsDefinicionObjeto::strValorPAN(const std::string& p_strPropiedad,
+                                             const CollectionPtr& p_Objeto) {
+    return strValorForma(Forma::Pan, p_strPropiedad, p_Objeto, false);
+}
+
+std::string clsDefinicionObjeto::strValorFIC(const std::string& p_strPropiedad,
+                                             const CollectionPtr& p_Objeto) {
+    return strValorForma(Forma::Fic, p_strPropiedad, p_Objeto, false);
+}
+
+std::string clsDefinicionObjeto::strValorTablaPartidas(const std::string& p_strPropiedad,
+                                                       const CollectionPtr& p_Objeto,
+                                                       bool p_booTexto) {
+    return strValorForma(Forma::Partidas, p_strPropiedad, p_Objeto, p_booTexto);
+}
+
+bool clsDefinicionObjeto::booObtenerMAC(Forma p_forma, const CollectionPtr& p_Objeto,
+                                        const CollectionPtr& p_MAC,
+                                        bool p_booUtilizarContadorAlternativo) {
+    const std::string caption = p_forma == Forma::Pan ? "Obtener MAC" : "Obtener MAC FIC";
+    if (!guard(caption, [&] {
+            if (!p_MAC) throwError(err::kObjectRequired);
+        }))
+        return false;
+    bool correcto = true;
+    for (int32_t i = 1; i <= Propiedades->count() && i <= INT16_MAX; ++i) {
+        correcto &= guard(caption, [&] {
+            std::string nombre = strPropiedad(int16_t(i));
+            int32_t posicion = p_booUtilizarContadorAlternativo ? lngContadorAlternativo(nombre)
+                                                                : lngContador(nombre);
+            if (posicion == 0) return;
+            std::string valor = strValorForma(p_forma, nombre, p_Objeto, false);
+            if (!p_MAC->tryAdd(Variant(valor), strClave(posicion)))
+                throwError(err::kKeyInUse, "La posición de salida "_a + std::to_string(posicion) +
+                                               " de la propiedad '" + nombre + "' del objeto '" +
+                                               strNombre + "' ya está en la tabla ("_a +
+                                               strClave(posicion) + ")");
+        });
+    }
+    return correcto;
+}
+
+bool clsDefinicionObjeto::booObtenerMAC_IMP(const CollectionPtr& p_Objeto,
+                                            const CollectionPtr& p_MAC_IMP,
+                                            bool p_booUtilizarContadorAlternativo) {
+    return booObtenerMAC(Forma::Pan, p_Objeto, p_MAC_IMP, p_booUtilizarContadorAlternativo);
+}
+
+bool clsDefinicionObjeto::booObtenerMAC_FIC(const CollectionPtr& p_Objeto,
+                                            const CollectionPtr& p_MAC_FIC,
+                                            bool p_booUtilizarContadorAlternativo) {
+    return booObtenerMAC(Forma::Fic, p_Objeto, p_MAC_FIC, p_booUtilizarContadorAlternativo);
+}
+
+bool clsDefinicionObjeto::booObtenerTablaPartidas(const CollectionPtr& p_Objeto,
+                                                  const CollectionPtr& p_TablaPartidas,
+                                                  bool p_booTexto) {
+    const std::string caption = "Obtener Tabla de Partidas";
+    if (!guard(caption, [&] {
+            if (!p_TablaPartidas) throwError(err::kObjectRequired);
+        }))
+        return false;
+    bool correcto = true;
+    for (int32_t i = 1; i <= Propiedades->count() && i <= INT16_MAX; ++i) {
+        correcto &= guard(caption, [&] {
+            std::string nombre = strPropiedad(int16_t(i));
+            int32_t partida = lngPartida(nombre);
+            if (partida <= 0) return;
+            if (!p_booTexto && strTipoMemoria(nombre) == kSTR) return;
+            std::string valor = strValorTablaPartidas(nombre, p_Objeto, p_booTexto);
+            if (valor.empty()) return;
+            auto entrada = newCollection();
+            entrada->add(Variant(std::to_string(partida)), "PARTIDA");
+            entrada->add(Variant(valor), "VALOR");
+            if (!p_TablaPartidas->tryAdd(Variant(entrada), strClave(partida)))
+                throwError(err::kKeyInUse, "La partida " + std::to_string(partida) +
+                                               " de la propiedad '" + nombre + "' del objeto '" +
+                                               strNombre + "' ya está en la tabla"_a);
+        });
+    }
+    return correcto;
+}
+
+}  // namespace orv
