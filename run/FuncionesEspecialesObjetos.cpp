@@ -1,5 +1,7 @@
 #include "run/FuncionesEspecialesObjetos.h"
 
+#include <vector>
+
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/text.h"
