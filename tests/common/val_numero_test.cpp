@@ -86,26 +86,31 @@ TEST(ValNumero, NumbersAreSplitIntoTheirParts) {
 }
 
 TEST(ValNumero, IntegerPartGroupedByThousands) {
+    enum Argumento { Ninguno, Texto, Vacio };  // missing, a text, an Empty value
     struct Miles {
         const char* texto;
-        std::optional<Variant> separador;
+        Argumento argumento;
+        const char* separador;
         const char* esperado;
     };
     const Miles casos[] = {
-        {"-0001234", std::nullopt, "1.234"},
-        {"-0001234", Variant(","), "1,234"},
-        {"1234567,89", std::nullopt, "1.234.567"},
-        {"1234567", Variant("xy"), "1x234x567"},
-        {"1234567", Variant(""), "1234567"},  // an empty text gives no separator
-        {"1234567", Variant(), "1234567"},    // so does an Empty value
-        {"123", std::nullopt, "123"},
-        {"+,5", std::nullopt, ""},
-        {"12a", std::nullopt, ""},  // format not correct
+        {"-0001234", Ninguno, "", "1.234"},
+        {"-0001234", Texto, ",", "1,234"},
+        {"1234567,89", Ninguno, "", "1.234.567"},
+        {"1234567", Texto, "xy", "1x234x567"},
+        {"1234567", Texto, "", "1234567"},  // an empty text gives no separator
+        {"1234567", Vacio, "", "1234567"},  // so does an Empty value
+        {"123", Ninguno, "", "123"},
+        {"+,5", Ninguno, "", ""},
+        {"12a", Ninguno, "", ""},  // format not correct
     };
     for (const Miles& c : casos) {
         clsValNumero v;
         v.strValor(c.texto);
-        EXPECT_EQ(v.strEntero_con_miles(c.separador), c.esperado) << c.texto;
+        std::optional<Variant> argumento;
+        if (c.argumento == Texto) argumento.emplace(c.separador);
+        if (c.argumento == Vacio) argumento.emplace();
+        EXPECT_EQ(v.strEntero_con_miles(argumento), c.esperado) << c.texto;
     }
 }
 
