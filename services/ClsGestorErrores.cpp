@@ -40,7 +40,8 @@ public:
     void escribir(const std::string& linea) {
         out_ << linea << "\r\n";
         out_.flush();
-        if (!out_) throwError(err::kIo, "No se puede escribir en el fichero de errores '" + ruta_ + "'");
+        if (!out_)
+            throwError(err::kIo, "No se puede escribir en el fichero de errores '" + ruta_ + "'");
     }
     void cerrar() {
         out_.close();
@@ -96,7 +97,7 @@ bool ClsGestorErrores::booGrabarListaErrores(const CollectionPtr& p_Errores) {
 }
 
 bool ClsGestorErrores::booGrabarErrorEjGrave(const std::string& p_strDescripcion,
-                                            const std::string& p_strRef) {
+                                             const std::string& p_strRef) {
     auto entrada = newCollection();
     entrada->add(int16_t{0}, "CORRELATIVO");
     entrada->add(strCodigoErroresEjecucion, "CODIGO");
@@ -148,9 +149,9 @@ bool ClsGestorErrores::booEscribirFicheroErrores(Fichero& fichero, const Collect
         std::string linea;
         if (!guard("Escribir Fichero Errores", [&] {
                 auto valores = newCollection();
-                for (const Variant& v : {correlativo, Variant(""), Variant(referencia), Variant(""),
-                                         Variant(codigo), Variant(""), Variant(tipo), Variant(""),
-                                         Variant(trozo)})
+                for (const Variant& v :
+                     {correlativo, Variant(""), Variant(referencia), Variant(""), Variant(codigo),
+                      Variant(""), Variant(tipo), Variant(""), Variant(trozo)})
                     valores->add(v);
                 linea = lustam_->strFormarRegistro(kRegistroError, valores);
             }))

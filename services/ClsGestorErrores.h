@@ -57,8 +57,7 @@ public:
     // to `p_colErrores`. False after a box titled "Actualizar Coleccion de
     // Errores" when the collection is missing.
     bool booActualizarColeccionErrores(int16_t p_intNumeroDeclaracion,
-                                       const std::string& p_strCodigo,
-                                       const std::string& p_strTipo,
+                                       const std::string& p_strCodigo, const std::string& p_strTipo,
                                        const std::string& p_strDescripcion,
                                        const std::string& p_strReferencia,
                                        const CollectionPtr& p_colErrores);

@@ -48,8 +48,7 @@ std::string impresoraPorDefecto() {
 
 std::string textoValidacion(const std::string& inicio, const CollectionPtr& definicion) {
     return "Error en Fichero de Parámetros. "_a + inicio + " en la entrada '" +
-           campo(definicion, kClave) + "' de la sección '"_a + campo(definicion, kSeccion) +
-           "'";
+           campo(definicion, kClave) + "' de la sección '"_a + campo(definicion, kSeccion) + "'";
 }
 
 }  // namespace
@@ -59,7 +58,8 @@ clsGestorParametros::clsGestorParametros()
 
 int32_t clsGestorParametros::lngParametro(const std::string& p_strNombre) {
     std::string valor = strParametro(p_strNombre);
-    return guard("lngParametro", [&] { return Variant(valor).toInt32(); }, 0);
+    return guard(
+        "lngParametro", [&] { return Variant(valor).toInt32(); }, 0);
 }
 
 void clsGestorParametros::strParametro(const std::string& p_strNombre,
@@ -134,7 +134,8 @@ bool clsGestorParametros::booCargar_FicParametros(const std::string& p_strFicher
         valores_->clear();
         if (!fichero.empty()) return true;
         frmCargarParametros ventana;
-        for (const auto& entrada : *definiciones_) ventana.colPlantillaForm->add(entrada.value, entrada.key);
+        for (const auto& entrada : *definiciones_)
+            ventana.colPlantillaForm->add(entrada.value, entrada.key);
         if (ventana.booCrearControles()) {
             ventana.Show();
             p_booAceptado = ventana.booAceptar;
@@ -189,8 +190,8 @@ bool clsGestorParametros::booValidarParametros(std::string& p_strError) {
                 if (!valor.empty() && !regional::isNumeric(valor))
                     error = textoValidacion("No hay un dato numérico"_a, definicion);
                 else if (obligatorio && !(val(valor) > 0))
-                    error = textoValidacion("Se espera un valor numérico mayor que 0"_a,
-                                            definicion);
+                    error =
+                        textoValidacion("Se espera un valor numérico mayor que 0"_a, definicion);
             } else if (tipo == "TXT" && obligatorio && valor.empty()) {
                 error = textoValidacion("Se espera un valor", definicion);
             }

@@ -19,8 +19,9 @@ bool clsInterfazAlmac::booRecuperarDatos(const CollectionPtr& p_colCamposRecuper
         int32_t n = p_colCamposRecuperar->count();
         if (n > std::numeric_limits<int16_t>::max()) throwError(err::kOverflow);
         // No file for n = 0: reading the empty path fails.
-        const std::string& fichero =
-            n == 1 ? strFicheroObjetos_ : n >= 2 ? strFicheroPropiedades_ : std::string();
+        const std::string& fichero = n == 1   ? strFicheroObjetos_
+                                     : n >= 2 ? strFicheroPropiedades_
+                                              : std::string();
         for (const auto& linea : textfile::readLines(fichero)) {
             auto fila = newCollection();
             bool cortada = booDescomponerRegistro(linea, fila, "|", static_cast<int16_t>(n));

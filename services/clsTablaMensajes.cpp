@@ -8,7 +8,9 @@ namespace orv {
 
 clsTablaMensajes::clsTablaMensajes() : tabla_(newCollection()) {}
 
-void clsTablaMensajes::Inicializar() { tabla_->clear(); }
+void clsTablaMensajes::Inicializar() {
+    tabla_->clear();
+}
 
 std::string clsTablaMensajes::strClaveMensaje(const std::string& p_strCodigo,
                                               const std::string& p_strTipo) {
@@ -18,9 +20,8 @@ std::string clsTablaMensajes::strClaveMensaje(const std::string& p_strCodigo,
 bool clsTablaMensajes::booAgregarMensaje(const std::string& p_strCodigo,
                                          const std::string& p_strTipo,
                                          const CollectionPtr& p_colRegistro) {
-    return guard("Agregar Mensaje", [&] {
-        tabla_->add(p_colRegistro, strClaveMensaje(p_strCodigo, p_strTipo));
-    });
+    return guard("Agregar Mensaje",
+                 [&] { tabla_->add(p_colRegistro, strClaveMensaje(p_strCodigo, p_strTipo)); });
 }
 
 std::optional<std::string> clsTablaMensajes::strMensaje(const std::string& p_strCodigo,

@@ -151,6 +151,8 @@ bool frmCargarParametros::cmdAceptar_Click() {
     return false;
 }
 
-void frmCargarParametros::cmdCancelar_Click() { booAceptar = false; }
+void frmCargarParametros::cmdCancelar_Click() {
+    booAceptar = false;
+}
 
 }  // namespace orv

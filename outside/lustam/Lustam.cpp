@@ -58,8 +58,7 @@ const lustam::Layout& Lustam::layout() const {
     return *layout_;
 }
 
-int32_t Lustam::lngLongitudCampo(const std::string& p_strRegistro,
-                                 const std::string& p_strObjeto,
+int32_t Lustam::lngLongitudCampo(const std::string& p_strRegistro, const std::string& p_strObjeto,
                                  const std::string& p_strCampo) const {
     const Record& r = recordNamed(layout(), p_strRegistro);
     const Field* fd = r.field(p_strCampo, p_strObjeto);
@@ -98,7 +97,7 @@ bool Lustam::booObtenerCamposRegistro(const std::string& p_strRegistro,
             for (const auto& object : fd.objects) {
                 if (!objects->contains(object)) objects->add(newCollection(), object);
                 objects->item(object).as<Collection>()->add(lustam::cutField(p_strRegistro, fd),
-                                                           fd.name);
+                                                            fd.name);
             }
         }
         for (const auto& [object, fields] : *objects)
@@ -111,8 +110,7 @@ bool Lustam::booObtenerCamposRegistro(const std::string& p_strRegistro,
     return true;
 }
 
-std::string Lustam::strObtenerCampo(const std::string& p_strRegistro,
-                                    const std::string& p_strCampo,
+std::string Lustam::strObtenerCampo(const std::string& p_strRegistro, const std::string& p_strCampo,
                                     const std::string& p_strObjeto, int32_t p_lngReservado,
                                     std::string& x_strError) const {
     x_strError.clear();
@@ -124,8 +122,7 @@ std::string Lustam::strObtenerCampo(const std::string& p_strRegistro,
     }
 }
 
-std::string Lustam::strObtenerCampo(const std::string& p_strRegistro,
-                                    const std::string& p_strCampo,
+std::string Lustam::strObtenerCampo(const std::string& p_strRegistro, const std::string& p_strCampo,
                                     const std::string& p_strObjeto,
                                     int32_t /*p_lngReservado*/) const {
     const Field* fd = layout().fieldOf(p_strRegistro, p_strCampo, p_strObjeto);
@@ -158,10 +155,10 @@ std::string Lustam::strFormarRegistro(const std::string& p_strNombreRegistro,
     requireCollection(p_colValores);
     const Record& r = recordNamed(layout(), p_strNombreRegistro);
     if (static_cast<std::size_t>(p_colValores->count()) != r.fields.size())
-        throwError(err::kInvalidCall,
-                   "El registro " + r.name + " tiene " + std::to_string(r.fields.size()) +
-                       " campos y se han dado " + std::to_string(p_colValores->count()) +
-                       " valores");
+        throwError(err::kInvalidCall, "El registro " + r.name + " tiene " +
+                                          std::to_string(r.fields.size()) +
+                                          " campos y se han dado " +
+                                          std::to_string(p_colValores->count()) + " valores");
     std::vector<std::string> values;
     for (const auto& [key, value] : *p_colValores) values.push_back(value.toString());
     return joinFields(r, values);

@@ -9,11 +9,11 @@ namespace orv::lustam {
 
 using namespace orv::literals;
 
-namespace {
-
 bool allDigits(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
+
+namespace {
 
 bool allBlanks(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
@@ -71,8 +71,7 @@ std::string fitValue(const Field& field, const std::string& value, bool cutLongT
         return t + std::string(width - t.size(), ' ');
     }
     std::string digits = text::trim(value);
-    if (digits.empty())
-        return std::string(width, field.type == FieldType::Number ? '0' : ' ');
+    if (digits.empty()) return std::string(width, field.type == FieldType::Number ? '0' : ' ');
     if (!allDigits(digits)) refuse(field, "el valor \"" + value + "\" no es un número"_a);
     if (digits.size() > width) refuse(field, tooLong(value, width));
     return std::string(width - digits.size(), '0') + digits;

@@ -8,6 +8,9 @@
 
 namespace orv::lustam {
 
+// True when every character is a digit 0-9 ("" included).
+bool allDigits(const std::string& s);
+
 // The field's text in the line, untrimmed; of a line too short for it, what
 // the line has of it (maybe "").
 std::string cutField(const std::string& line, const Field& field);

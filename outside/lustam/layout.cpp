@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "outside/lustam/field_text.h"
 #include "outside/lustam/layout_format.h"
 #include "platform/text.h"
 
@@ -84,20 +85,16 @@ bool cutList(const std::string& list, std::vector<std::string>& out) {
 
 // A whole number from 1 to the largest position, digits only.
 bool readPosition(const std::string& s, int32_t& out) {
-    if (s.empty() || s.size() > 5) return false;
-    if (!std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
+    if (s.empty() || s.size() > 5 || !allDigits(s)) return false;
     int32_t n = std::stoi(s);
     if (n < 1 || n > f::kMaxPosition) return false;
     out = n;
     return true;
 }
 
-bool allDigits(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+std::string quoted(const std::string& s) {
+    return "'" + s + "'";
 }
-
-std::string quoted(const std::string& s) { return "'" + s + "'"; }
 
 class Parser {
 public:
@@ -146,8 +143,8 @@ std::optional<LayoutFault> Parser::recordLine(const std::vector<std::string>& fi
     if (r.name.empty()) return fault("falta el nombre del registro");
     if (layout.record(r.name)) return fault("el registro " + r.name + " ya está definido"_a);
     if (!readPosition(text::trim(fields[f::kRecordLength]), r.length))
-        return fault("la longitud del registro " + r.name +
-                     " debe ser un número entero de 1 a "_a + std::to_string(f::kMaxPosition));
+        return fault("la longitud del registro " + r.name + " debe ser un número entero de 1 a "_a +
+                     std::to_string(f::kMaxPosition));
     if (!cutList(fields[f::kRecordSelector], selectorNames_))
         return fault("falta un nombre de campo en el selector del registro " + r.name);
     layout.records.push_back(std::move(r));
@@ -175,9 +172,9 @@ std::optional<LayoutFault> Parser::fieldLine(const std::vector<std::string>& fie
                      std::to_string(fd.start) + " y debe empezar en la " +
                      std::to_string(expected) + ", justo tras el campo anterior");
     if (fd.end() > r.length)
-        return fault("el campo " + fd.name + " acaba en la posición "_a +
-                     std::to_string(fd.end()) + ", fuera del registro " + r.name + " de " +
-                     std::to_string(r.length) + " caracteres");
+        return fault("el campo " + fd.name + " acaba en la posición "_a + std::to_string(fd.end()) +
+                     ", fuera del registro " + r.name + " de " + std::to_string(r.length) +
+                     " caracteres");
     std::string type = text::upper(text::trim(fields[f::kFieldType]));
     if (type == f::kTypeText)
         fd.type = FieldType::Text;
@@ -220,9 +217,8 @@ std::optional<LayoutFault> Parser::closeRecord() {
                            std::to_string(r.fields.back().end()) + " y el registro tiene " +
                            std::to_string(r.length) + " caracteres");
     for (const auto& name : selectorNames_) {
-        auto it = std::find_if(r.fields.begin(), r.fields.end(), [&](const Field& fd) {
-            return text::equalsNoCase(fd.name, name);
-        });
+        auto it = std::find_if(r.fields.begin(), r.fields.end(),
+                               [&](const Field& fd) { return text::equalsNoCase(fd.name, name); });
         if (it == r.fields.end())
             return recordFault("el campo " + name + " del selector no es un campo del registro " +
                                r.name);
@@ -247,8 +243,8 @@ std::optional<LayoutFault> Parser::closeRecord() {
             });
         });
         if (covered)
-            return recordFault("el registro " + r.name + " nunca se elige: el registro " +
-                               e.name + ", anterior, toma todas sus líneas"_a);
+            return recordFault("el registro " + r.name + " nunca se elige: el registro " + e.name +
+                               ", anterior, toma todas sus líneas"_a);
     }
     return std::nullopt;
 }

@@ -45,6 +45,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<PrinterService> makeCupsPrinters() { return std::make_unique<CupsPrinters>(); }
+std::unique_ptr<PrinterService> makeCupsPrinters() {
+    return std::make_unique<CupsPrinters>();
+}
 
 }  // namespace orv::printers

@@ -9,7 +9,9 @@ std::unique_ptr<PrinterService>& slot() {
 }
 }  // namespace
 
-PrinterService& current() { return *slot(); }
+PrinterService& current() {
+    return *slot();
+}
 
 std::unique_ptr<PrinterService> install(std::unique_ptr<PrinterService> service) {
     auto old = std::move(slot());
@@ -18,8 +20,11 @@ std::unique_ptr<PrinterService> install(std::unique_ptr<PrinterService> service)
 }
 
 ScopedPrinters::ScopedPrinters(std::vector<std::string> names, std::string defaultName)
-    : previous_(install(std::make_unique<FixedPrinters>(std::move(names), std::move(defaultName)))) {}
+    : previous_(
+          install(std::make_unique<FixedPrinters>(std::move(names), std::move(defaultName)))) {}
 
-ScopedPrinters::~ScopedPrinters() { install(std::move(previous_)); }
+ScopedPrinters::~ScopedPrinters() {
+    install(std::move(previous_));
+}
 
 }  // namespace orv::printers

@@ -51,7 +51,7 @@ TEST_F(LustamTest, SheetMarkTellsDeclaredPartyFromLease) {
         {"2A1234567800100D", "2", "DECLARADO"},
         {"2A1234567800100E", "3", "ARRENDAMIENTO"},
         {"2A1234567800100d", "3", "ARRENDAMIENTO"},  // exact comparison
-        {"2A1234567800100", "3", "ARRENDAMIENTO"},    // short line: no sheet mark
+        {"2A1234567800100", "3", "ARRENDAMIENTO"},   // short line: no sheet mark
     };
     for (const auto& c : cases) {
         std::string type = "2";
@@ -91,16 +91,19 @@ TEST_F(LustamTest, CheckReportsEachBadFieldInOrderAndLetsLengthAndTypeThrough) {
     } cases[] = {
         {"12003 B1234567D01234 ", true, {}},
         {"12003 B1234567D      ", true, {}},  // NB: all blanks
-        {"120A3 B1234567D 12 4 ", false,
+        {"120A3 B1234567D 12 4 ",
+         false,
          {"Campo EJERCICIO, posiciones 2 a 5: se esperaba un número y hay \"20A3\""_a,
           "Campo IMPORTE, posiciones 16 a 20: se esperaba un número o blancos y hay \" 12 4\""_a}},
         // A long line is checked on its record's fields; a short one on the
         // fields it holds whole: the run reports the length itself.
         {"12003 B1234567D01234 EXTRA", true, {}},
-        {"1200X B12", false,
+        {"1200X B12",
+         false,
          {"Campo EJERCICIO, posiciones 2 a 5: se esperaba un número y hay \"200X\""_a}},
         {"7 whatever", true, {}},  // no record: reported by the run
-        {"2A1234567800X00D", false,
+        {"2A1234567800X00D",
+         false,
          {"Campo IMP_OP, posiciones 11 a 15: se esperaba un número y hay \"00X00\""_a}},
     };
     for (const auto& c : cases) {
@@ -133,10 +136,8 @@ TEST_F(LustamTest, SetFieldRefusesWhatDoesNotFitAndKeepsTheLine) {
     struct Case {
         std::string value, field, why;
     } cases[] = {
-        {"123456", "IMPORTE", "no cabe"},
-        {"12,5", "IMPORTE", "no es un número"_a},
-        {"MM", "SOPORTE", "no cabe"},
-        {"2", "TIPO_REG", "constante"},
+        {"123456", "IMPORTE", "no cabe"}, {"12,5", "IMPORTE", "no es un número"_a},
+        {"MM", "SOPORTE", "no cabe"},     {"2", "TIPO_REG", "constante"},
         {"X", "NO_EXISTE", "NO_EXISTE"},
     };
     for (const auto& c : cases) {
@@ -208,20 +209,27 @@ TEST(LustamLoad, FaultsOfTheFileNameTheLine) {
         {"CAMPO|A|1|1|A||||\n", "línea 1: línea CAMPO antes"_a},
         {"LINEA|X\n", "línea 1: tipo de línea desconocido 'LINEA'"_a},
         {rec + "CAMPO|TIPO|1|1|A||X|||extra\n", "línea 2: una línea CAMPO tiene 9"_a},
-        {rec + "CAMPO|TIPO|1|1|A||X\nCAMPO|B|3|2|A\n", "línea 3: el campo B empieza en la posición 3 y debe empezar en la 2"_a},
-        {rec + "CAMPO|TIPO|1|1|A||X\nCAMPO|B|2|3|A\n", "línea 3: el campo B acaba en la posición 4, fuera"_a},
-        {rec + "CAMPO|TIPO|1|1|A||X\nCAMPO|B|2|1|A\n", "línea 1: los campos del registro R acaban en la posición 2"_a},
-        {rec + "CAMPO|TIPO|1|1|A||X\nCAMPO|tipo|2|2|A\n", "línea 3: el campo tipo ya está definido"_a},
+        {rec + "CAMPO|TIPO|1|1|A||X\nCAMPO|B|3|2|A\n",
+         "línea 3: el campo B empieza en la posición 3 y debe empezar en la 2"_a},
+        {rec + "CAMPO|TIPO|1|1|A||X\nCAMPO|B|2|3|A\n",
+         "línea 3: el campo B acaba en la posición 4, fuera"_a},
+        {rec + "CAMPO|TIPO|1|1|A||X\nCAMPO|B|2|1|A\n",
+         "línea 1: los campos del registro R acaban en la posición 2"_a},
+        {rec + "CAMPO|TIPO|1|1|A||X\nCAMPO|tipo|2|2|A\n",
+         "línea 3: el campo tipo ya está definido"_a},
         {rec + "CAMPO|TIPO|1|1|A||X\nCAMPO|B|2|0|A\n", "línea 3: la anchura de B"_a},
         {rec + "CAMPO|TIPO|1|1|A||X\nCAMPO|B|2|x|A\n", "línea 3: la anchura de B"_a},
         {rec + "CAMPO|TIPO|1|1|Z||X\n", "línea 2: tipo 'Z' desconocido"_a},
-        {rec + "CAMPO|TIPO|1|3|A||XY\n", "línea 2: la constante de TIPO tiene 2 caracteres y el campo 3"_a},
+        {rec + "CAMPO|TIPO|1|3|A||XY\n",
+         "línea 2: la constante de TIPO tiene 2 caracteres y el campo 3"_a},
         {rec + "CAMPO|TIPO|1|3|N||1A2\n", "no es un número"_a},
         {rec + "CAMPO|TIPO|1|3|A||XYZ|K_1\n", "a la vez"},
-        {rec + "CAMPO|TIPO|1|3|A\n", "línea 1: el campo TIPO del selector del registro R no tiene constante"_a},
+        {rec + "CAMPO|TIPO|1|3|A\n",
+         "línea 1: el campo TIPO del selector del registro R no tiene constante"_a},
         {"REGISTRO|R|3|OTRO\nCAMPO|TIPO|1|3|A||XYZ\n", "el campo OTRO del selector no es un campo"},
         {"REGISTRO|R|0\n", "línea 1: la longitud del registro R"_a},
-        {"REGISTRO|R|2\nCAMPO|A|1|2|A\nREGISTRO|r|2\n", "línea 3: el registro r ya está definido"_a},
+        {"REGISTRO|R|2\nCAMPO|A|1|2|A\nREGISTRO|r|2\n",
+         "línea 3: el registro r ya está definido"_a},
         {"REGISTRO|R|2\nREGISTRO|S|2\n", "línea 1: el registro R no tiene campos"_a},
         {"REGISTRO|R|2|A\nCAMPO|A|1|1|A||2\nCAMPO|B|2|1|A\n"
          "REGISTRO|S|2|A,B\nCAMPO|A|1|1|A||2\nCAMPO|B|2|1|A||D\n",
@@ -253,8 +261,9 @@ TEST(LustamLoad, AFailedLoadKeepsTheLayoutHeld) {
     // Quoted constants keep their blanks; CR LF lines and trailing empty
     // fields are accepted.
     ASSERT_TRUE(l.booCargarDefinicion(
-        dir.write("b.txt", "REGISTRO|E|3||\r\nCAMPO|A|1|1|A\r\nCAMPO|S|2|1|A||\" \"||x|\r\n"
-                           "CAMPO|B|3|1|A\r\n")));
+        dir.write("b.txt",
+                  "REGISTRO|E|3||\r\nCAMPO|A|1|1|A\r\nCAMPO|S|2|1|A||\" \"||x|\r\n"
+                  "CAMPO|B|3|1|A\r\n")));
     auto values = newCollection();
     for (const char* v : {"a", "", "b"}) values->add(v);
     EXPECT_EQ(l.strFormarRegistro("E", values), "a b");

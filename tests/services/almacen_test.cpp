@@ -73,8 +73,8 @@ protected:
         return c;
     }
     bool recuperar(int n, const CollectionPtr& into) {
-        return almac.booRecuperarDatos(asking(n), newCollection(), newCollection(),
-                                       newCollection(), into);
+        return almac.booRecuperarDatos(asking(n), newCollection(), newCollection(), newCollection(),
+                                       into);
     }
 
     ui::ScopedRecordingUi ui;

@@ -37,9 +37,7 @@ protected:
         EXPECT_TRUE(gestor.booActualizarColeccionErrores(n, code, group, desc, ref, col));
         return col->item(1).as<Collection>();
     }
-    std::vector<std::string> lineas() {
-        return textfile::readLines(gestor.strFicheroErrores);
-    }
+    std::vector<std::string> lineas() { return textfile::readLines(gestor.strFicheroErrores); }
 
     ui::ScopedRecordingUi ui;
     test::TempDir dir;
@@ -47,8 +45,8 @@ protected:
 };
 
 TEST_F(ErroresTest, LongDescriptionGivesContinuationLines) {
-    ASSERT_TRUE(gestor.booGrabarError(
-        entrada(3, "801", "GRV", "ABCD EFGH IJKL MNOP QRST UVWX", "REF001")));
+    ASSERT_TRUE(
+        gestor.booGrabarError(entrada(3, "801", "GRV", "ABCD EFGH IJKL MNOP QRST UVWX", "REF001")));
     EXPECT_EQ(lineas(), (std::vector<std::string>{
                             "0003 REF001 801  GRV   ABCD EFGH IJKL MNOP ",
                             "0003 REF001 000  -----  QRST UVWX          ",
@@ -105,8 +103,9 @@ TEST(ErroresCorte, WithoutADescriptionWidthTheEntryIsWrittenWhole) {
     ClsGestorErrores g;
     // A layout whose record has no DESCRIPCION_ERROR field.
     ASSERT_TRUE(g.booInicializar(dir.write(
-        "f.txt", "REGISTRO|ERROR|9\nCAMPO|A|1|1|A\nCAMPO|B|2|1|A\nCAMPO|C|3|1|A\nCAMPO|D|4|1|A\n"
-                 "CAMPO|E|5|1|A\nCAMPO|F|6|1|A\nCAMPO|G|7|1|A\nCAMPO|H|8|1|A\nCAMPO|TEXTO|9|1|A\n")));
+        "f.txt",
+        "REGISTRO|ERROR|9\nCAMPO|A|1|1|A\nCAMPO|B|2|1|A\nCAMPO|C|3|1|A\nCAMPO|D|4|1|A\n"
+        "CAMPO|E|5|1|A\nCAMPO|F|6|1|A\nCAMPO|G|7|1|A\nCAMPO|H|8|1|A\nCAMPO|TEXTO|9|1|A\n")));
     g.strFicheroErrores = dir.file("e.txt");
     auto col = newCollection();
     g.booActualizarColeccionErrores(5, "1", "G", "XYZ", "R", col);

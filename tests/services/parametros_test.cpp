@@ -41,17 +41,17 @@ protected:
 };
 
 TEST_F(ParametrosTest, ValuesComeFromTheIniOrTheirDefaults) {
-    ASSERT_TRUE(cargar(
-        "[Ficheros]\r\nDatos = /d/datos.347 \r\nErrores=\r\n[General]\r\nIdioma=E\r\n"
-        "[Parametros]\r\nQKA=S\r\n"));
+    ASSERT_TRUE(
+        cargar("[Ficheros]\r\nDatos = /d/datos.347 \r\nErrores=\r\n[General]\r\nIdioma=E\r\n"
+               "[Parametros]\r\nQKA=S\r\n"));
     EXPECT_EQ(gestor.strFicheroParametros, dir.file("p.ini"));
     EXPECT_EQ(gestor.strParametro("F_DATOS"), "/d/datos.347");
-    EXPECT_EQ(gestor.strParametro("f_datos"), "/d/datos.347");  // names ignore case
+    EXPECT_EQ(gestor.strParametro("f_datos"), "/d/datos.347");   // names ignore case
     EXPECT_EQ(gestor.strParametro("F_ERRORES"), "errores.txt");  // present but empty
     EXPECT_EQ(gestor.strParametro("F_INTERNET"), "");
     EXPECT_EQ(gestor.strParametro("IDIOMA"), "E");
     EXPECT_EQ(gestor.strParametro("IMPRESORA"), "Planta 2");  // "$(printer)": the default printer
-    EXPECT_EQ(gestor.strParametro("COP_INT"), "0");  // a line of eight fields
+    EXPECT_EQ(gestor.strParametro("COP_INT"), "0");           // a line of eight fields
     EXPECT_EQ(gestor.lngParametro("COP_ADM"), 1);
     EXPECT_EQ(gestor.strParametroCont(4), "E");
     EXPECT_EQ(gestor.strParametroCont(99), "");
@@ -65,8 +65,9 @@ TEST_F(ParametrosTest, WithoutPrintersThePrinterDefaultIsEmptyAndNotAFailure) {
     EXPECT_EQ(gestor.strParametro("IMPRESORA"), "");
     std::string error;
     EXPECT_FALSE(gestor.booValidarParametros(error));  // IMPRESORA is a required text
-    EXPECT_EQ(error, "Error en Fichero de Parámetros. Se espera un valor en la entrada "
-                     "'Impresora' de la sección 'General'"_a);
+    EXPECT_EQ(error,
+              "Error en Fichero de Parámetros. Se espera un valor en la entrada "
+              "'Impresora' de la sección 'General'"_a);
     EXPECT_TRUE(ui->messages.empty());
 }
 
@@ -80,7 +81,8 @@ TEST_F(ParametrosTest, MissingParameterFileIsAFailureNotARunOnDefaults) {
 }
 
 TEST_F(ParametrosTest, ValidationTextsNameTheKeyAndSection) {
-    const std::string A = "Error en Fichero de Parámetros. No hay un dato numérico en la entrada "_a;
+    const std::string A =
+        "Error en Fichero de Parámetros. No hay un dato numérico en la entrada "_a;
     const std::string B =
         "Error en Fichero de Parámetros. Se espera un valor numérico mayor que 0 en la entrada "_a;
     const std::string C = "Error en Fichero de Parámetros. Se espera un valor en la entrada "_a;
@@ -88,20 +90,14 @@ TEST_F(ParametrosTest, ValidationTextsNameTheKeyAndSection) {
     struct Case {
         std::string required, type, value, error;
     } cases[] = {
-        {"S", "NUM", "7", ""},
-        {"S", "NUM", "0", B},
-        {"S", "NUM", "-5", B},
-        {"S", "NUM", "", B},
-        {"S", "NUM", "12abc", A},
-        {"S", "NUM", " 1.234,5 ", ""},  // regional number
-        {"N", "NUM", "", ""},
-        {"N", "NUM", "x", A},
-        {"s", "NUM", "", ""},  // only "S" makes it required
+        {"S", "NUM", "7", ""},    {"S", "NUM", "0", B},
+        {"S", "NUM", "-5", B},    {"S", "NUM", "", B},
+        {"S", "NUM", "12abc", A}, {"S", "NUM", " 1.234,5 ", ""},  // regional number
+        {"N", "NUM", "", ""},     {"N", "NUM", "x", A},
+        {"s", "NUM", "", ""},   // only "S" makes it required
         {"S", " num ", "", B},  // the type is trimmed and upper-cased
-        {"S", "TXT", "", C},
-        {"S", "TXT", "x", ""},
-        {"N", "TXT", "", ""},
-        {"S", "FEC", "", ""},  // other types are not tested
+        {"S", "TXT", "", C},      {"S", "TXT", "x", ""},
+        {"N", "TXT", "", ""},     {"S", "FEC", "", ""},  // other types are not tested
     };
     for (const auto& c : cases) {
         ui::ScopedRecordingUi boxes;
@@ -109,11 +105,12 @@ TEST_F(ParametrosTest, ValidationTextsNameTheKeyAndSection) {
         ASSERT_TRUE(g.booCargar_FicConfiguracion(
             dir.write("conf.txt", c.required + "|" + c.type + "|Sec|Clave|P|1|||TXT\r\n")));
         bool aceptado;
-        ASSERT_TRUE(g.booCargar_FicParametros(dir.write("v.ini", "[Sec]\r\nClave=" + c.value),
-                                              aceptado));
+        ASSERT_TRUE(
+            g.booCargar_FicParametros(dir.write("v.ini", "[Sec]\r\nClave=" + c.value), aceptado));
         std::string error = "old";
         EXPECT_EQ(g.booValidarParametros(error), c.error.empty()) << c.type << " " << c.value;
-        EXPECT_EQ(error, c.error.empty() ? "" : c.error + where) << c.type << " '" << c.value << "'";
+        EXPECT_EQ(error, c.error.empty() ? "" : c.error + where)
+            << c.type << " '" << c.value << "'";
     }
 }
 
