@@ -35,38 +35,39 @@ char digitoDeControl(int suma) {
 
 clsValBanco::clsValBanco() = default;
 
-void clsValBanco::strEntidad(std::string valor) {
-    quietly([&] { m_strEntidad = conCeros(valor, 4); });
-}
-void clsValBanco::strSucursal(std::string valor) {
-    quietly([&] { m_strSucursal = conCeros(valor, 4); });
-}
-void clsValBanco::strDC(std::string valor) {
-    quietly([&] { m_strDC = conCeros(valor, 2); });
-}
-void clsValBanco::strCuenta(std::string valor) {
-    quietly([&] { m_strCuenta = conCeros(valor, 10); });
+void clsValBanco::Guardar(std::string& parte, const std::string& valor, std::size_t ancho) {
+    quietly([&] { parte = conCeros(valor, ancho); });
 }
 
+std::string clsValBanco::Leer(const std::string& parte) {
+    std::string copia;
+    quietly([&] { copia = parte; });
+    return copia;
+}
+
+void clsValBanco::strEntidad(std::string valor) {
+    Guardar(m_strEntidad, valor, 4);
+}
+void clsValBanco::strSucursal(std::string valor) {
+    Guardar(m_strSucursal, valor, 4);
+}
+void clsValBanco::strDC(std::string valor) {
+    Guardar(m_strDC, valor, 2);
+}
+void clsValBanco::strCuenta(std::string valor) {
+    Guardar(m_strCuenta, valor, 10);
+}
 std::string clsValBanco::strEntidad() const {
-    std::string s;
-    quietly([&] { s = m_strEntidad; });
-    return s;
+    return Leer(m_strEntidad);
 }
 std::string clsValBanco::strSucursal() const {
-    std::string s;
-    quietly([&] { s = m_strSucursal; });
-    return s;
+    return Leer(m_strSucursal);
 }
 std::string clsValBanco::strDC() const {
-    std::string s;
-    quietly([&] { s = m_strDC; });
-    return s;
+    return Leer(m_strDC);
 }
 std::string clsValBanco::strCuenta() const {
-    std::string s;
-    quietly([&] { s = m_strCuenta; });
-    return s;
+    return Leer(m_strCuenta);
 }
 
 std::optional<std::string> clsValBanco::booCalcularDC() const {

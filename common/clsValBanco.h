@@ -45,6 +45,10 @@ private:
     // The two check digits of the stored parts; nothing when a character
     // used is not a digit.
     std::optional<std::string> booCalcularDC() const;
+    // A let and a get that swallow their failures: a failed let keeps the
+    // old value, a failed get gives "".
+    static void Guardar(std::string& parte, const std::string& valor, std::size_t ancho);
+    static std::string Leer(const std::string& parte);
 
     std::string m_strEntidad = "0000";
     std::string m_strSucursal = "0000";

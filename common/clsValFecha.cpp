@@ -44,29 +44,25 @@ std::string clsValFecha::Separador_De(const Variant& argumento) const {
 int16_t clsValFecha::intDia() const {
     return Parte("Get_intDia", [&] { return m_Dia.valor; });
 }
+std::string clsValFecha::Unir(const Variant& separador, const std::string& primero,
+                              const std::string& segundo, const std::string& tercero) const {
+    const std::string s = Separador_De(separador);
+    return primero + s + segundo + s + tercero;
+}
+
 std::string clsValFecha::strFechaS_ddmmaa(const Variant& p_strSeparador) const {
-    return Parte("Get_strFechaS_ddmmaa", [&] {
-        std::string s = Separador_De(p_strSeparador);
-        return dd() + s + mm() + s + aa();
-    });
+    return Parte("Get_strFechaS_ddmmaa", [&] { return Unir(p_strSeparador, dd(), mm(), aa()); });
 }
 std::string clsValFecha::strFechaS_ddmmaaaa(const Variant& p_strSeparador) const {
-    return Parte("Get_strFechaS_ddmmaaaa", [&] {
-        std::string s = Separador_De(p_strSeparador);
-        return dd() + s + mm() + s + m_strAno_con_Siglo;
-    });
+    return Parte("Get_strFechaS_ddmmaaaa",
+                 [&] { return Unir(p_strSeparador, dd(), mm(), m_strAno_con_Siglo); });
 }
 std::string clsValFecha::strFechaS_aammdd(const Variant& p_strSeparador) const {
-    return Parte("Get_strFechaS_aammdd", [&] {
-        std::string s = Separador_De(p_strSeparador);
-        return aa() + s + mm() + s + dd();
-    });
+    return Parte("Get_strFechaS_aammdd", [&] { return Unir(p_strSeparador, aa(), mm(), dd()); });
 }
 std::string clsValFecha::strFechaS_aaaammdd(const Variant& p_strSeparador) const {
-    return Parte("Get_strFechaS_aaaammdd", [&] {
-        std::string s = Separador_De(p_strSeparador);
-        return m_strAno_con_Siglo + s + mm() + s + dd();
-    });
+    return Parte("Get_strFechaS_aaaammdd",
+                 [&] { return Unir(p_strSeparador, m_strAno_con_Siglo, mm(), dd()); });
 }
 std::string clsValFecha::strFecha_ddmmaa() const {
     return Parte("Get_strFecha_ddmmaa", [&] { return dd() + mm() + aa(); });

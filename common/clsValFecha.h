@@ -120,6 +120,9 @@ private:
     template <class F>
     auto Parte(std::string_view caption, F&& f) const;
     std::string Separador_De(const Variant& argumento) const;
+    // The three parts joined by the separator that `separador` chooses.
+    std::string Unir(const Variant& separador, const std::string& primero,
+                     const std::string& segundo, const std::string& tercero) const;
     std::string dd() const;
     std::string mm() const;
     std::string aa() const;

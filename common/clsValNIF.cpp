@@ -159,10 +159,7 @@ bool clsValNIF::AnalizarComoNif() {
         "[ValNif] AnalizarComoNif",
         [&] {
             const std::string s = estado().strValor();
-            if (s.size() != kLongitud) {
-                estado().intError(s.size() > kLongitud ? 1 : 2);
-                return false;
-            }
+            if (!ComprobarLongitud(s.size(), kLongitud)) return false;
             char tipo = booEsDigito(s[0]) ? '0' : s[0];
             if (intMarcarTipo("PF", tipo) == 0) {
                 estado().intError(4);
@@ -193,10 +190,7 @@ bool clsValNIF::AnalizarComoCif() {
         "[ValNif] AnalizarComoCif",
         [&] {
             const std::string s = estado().strValor();
-            if (s.size() != kLongitud) {
-                estado().intError(s.size() > kLongitud ? 1 : 2);
-                return false;
-            }
+            if (!ComprobarLongitud(s.size(), kLongitud)) return false;
             if (booEsDigito(s[0])) {
                 estado().intError(3);
                 return false;

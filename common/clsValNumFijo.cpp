@@ -51,11 +51,7 @@ bool clsValNumFijo::Analizar() {
             const std::string s = estado().strValor();
             if (s.empty()) return false;
             std::size_t inicio = booEsDigito(s[0]) ? 0 : 1;
-            std::size_t longitud = s.size() - inicio;
-            if (longitud != kLongitudSinTipo) {
-                estado().intError(longitud > kLongitudSinTipo ? 1 : 2);
-                return false;
-            }
+            if (!ComprobarLongitud(s.size() - inicio, kLongitudSinTipo)) return false;
             std::string t(kPrefijo);
             for (std::size_t i = inicio; i < inicio + kDigitos; ++i) {
                 if (!booEsDigito(s[i])) {

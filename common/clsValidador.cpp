@@ -15,6 +15,12 @@ void clsValidador::Asignar(const std::string& texto) {
     }
 }
 
+bool clsValidador::ComprobarLongitud(std::size_t longitud, std::size_t esperada) const noexcept {
+    if (longitud == esperada) return true;
+    m_estado.intError(longitud > esperada ? 1 : 2);
+    return false;
+}
+
 std::string clsValidador::RellenarConCeros(const std::string& texto, std::size_t ancho,
                                            std::size_t anchoConTipo) {
     if (texto.empty()) return texto;

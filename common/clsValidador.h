@@ -46,6 +46,9 @@ protected:
     bool booValor_Iniciado() const noexcept { return m_estado.booValor_Iniciado(); }
     clsValidacion& estado() const noexcept { return m_estado; }
 
+    // The length check of the identifiers and codes: when `longitud` is not
+    // `esperada`, puts code 1 (too long) or 2 (too short) and gives false.
+    bool ComprobarLongitud(std::size_t longitud, std::size_t esperada) const noexcept;
     // Zero-filling of a short identifier or code (the auto-format switch):
     // a text that begins with a digit gets zeros in front, up to `ancho`
     // characters when it ends with a non-digit (its control letter) and up to
