@@ -152,10 +152,10 @@ void clsValFecha::strSeparadores_Validos(const std::string& separadores) {
     });
 }
 
-void clsValFecha::Formato(tipFormatoFecha formato) {
+void clsValFecha::Formato(int32_t formato) {
     Proteger("Let_Formato", [&] {
         if (formato == m_Formato) return;
-        m_Formato = formato;
+        m_Formato = static_cast<tipFormatoFecha>(formato);
         Reanalizar([&](const std::string& texto) { strValor(texto); });
     });
 }

@@ -65,7 +65,8 @@ public:
     int16_t intAno_con_siglo() const;
     // A change of any of these settings while a text is held tests it anew.
     void strSeparadores_Validos(const std::string& separadores);
-    void Formato(tipFormatoFecha formato);
+    // Any 32-bit value is stored (the enumeration's constants, or 0 and 1).
+    void Formato(int32_t formato);
     std::string strSeparadores_Validos() const;
     tipFormatoFecha Formato() const noexcept { return m_Formato; }
     int16_t intAno_Menor_Valido() const noexcept { return m_intAno_Menor_Valido; }

@@ -206,7 +206,7 @@ TEST(ValFecha, OrderChangeTestsTheHeldTextAgainAndAnyValueIsStored) {
     v.Formato(tipffaaaammdd);
     EXPECT_TRUE(v.booVal_Correcto());
     EXPECT_EQ(v.intDia(), 1);
-    v.Formato(static_cast<tipFormatoFecha>(7));
+    v.Formato(7);
     EXPECT_EQ(v.Formato(), 7);
     EXPECT_FALSE(v.booFmt_Correcto());
     EXPECT_EQ(v.intError(), 0);
@@ -251,7 +251,7 @@ TEST(ValFecha, EightDigitDatesAgreeWithTheCalendarAndShowNoBox) {
         for (int m = 0; m <= 14; ++m)
             for (int d = 0; d <= 33; ++d) {
                 clsValFecha v;
-                v.Formato(tipffDDMMAAAA);
+                v.Formato(0);  // as the rules set it
                 v.strValor(ocho(d, m, a));
                 ASSERT_EQ(v.booVal_Correcto(), esperado(d, m, a)) << ocho(d, m, a);
             }
