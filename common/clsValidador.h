@@ -87,47 +87,34 @@ protected:
     // after a failure (see TrasFallo). For use inside a catch block.
     void Mostrar_Error(std::string_view caption) const noexcept;
 
-    // Runs f; a failure goes through Mostrar_Error(caption) and gives
-    // `neutral` (nothing, for an f without result).
-    template <class F, class R = std::invoke_result_t<F>>
-    requires(!std::is_void_v<R>) R Proteger(std::string_view caption, F&& f, R neutral = R())
-    const noexcept {
+    // Runs f; a failure goes through Mostrar_Error(caption) and gives the
+    // neutral result: R(neutral...), so R() when none is given.
+    template <class F, class... N>
+    auto Proteger(std::string_view caption, F&& f, N&&... neutral) const noexcept
+        -> std::invoke_result_t<F> {
         try {
             return std::forward<F>(f)();
         } catch (...) {
             Mostrar_Error(caption);
-            return neutral;
+            return Neutral<std::invoke_result_t<F>>(std::forward<N>(neutral)...);
         }
     }
-    template <class F>
-    requires std::is_void_v<std::invoke_result_t<F>>
-    void Proteger(std::string_view caption, F&& f) const noexcept {
-        try {
-            std::forward<F>(f)();
-        } catch (...) {
-            Mostrar_Error(caption);
-        }
-    }
-    // Runs f; a failure is swallowed and gives `neutral` (nothing, for an f
-    // without result).
-    template <class F, class R = std::invoke_result_t<F>>
-    requires(!std::is_void_v<R>) static R Callar(F&& f, R neutral = R()) noexcept {
+    // Runs f; a failure is swallowed and gives the neutral result.
+    template <class F, class... N>
+    static auto Callar(F&& f, N&&... neutral) noexcept -> std::invoke_result_t<F> {
         try {
             return std::forward<F>(f)();
         } catch (...) {
-            return neutral;
-        }
-    }
-    template <class F>
-    requires std::is_void_v<std::invoke_result_t<F>>
-    static void Callar(F&& f) noexcept {
-        try {
-            std::forward<F>(f)();
-        } catch (...) {
+            return Neutral<std::invoke_result_t<F>>(std::forward<N>(neutral)...);
         }
     }
 
 private:
+    template <class R, class... N>
+    static R Neutral(N&&... neutral) {
+        if constexpr (!std::is_void_v<R>) return R(std::forward<N>(neutral)...);
+    }
+
     TrasFallo m_trasFallo;
     // Mutable: a getter that fails still leaves its code behind.
     mutable clsValidacion m_estado;
