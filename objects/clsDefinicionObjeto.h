@@ -11,6 +11,7 @@
 // Every member shows its own failures in a box titled with its caption and
 // gives its empty result (0, "", False); none throws.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/collection.h"
@@ -98,6 +99,11 @@ private:
 
     std::string strValorForma(Forma p_forma, const std::string& p_strPropiedad,
                               const CollectionPtr& p_Objeto, bool p_booTexto);
+    // Runs `p_paso` with the name (upper-cased, trimmed) of every property in
+    // definition order, each in its own guard titled `p_strTitulo`; false
+    // when the table is missing or any step failed.
+    bool booPorPropiedad(const std::string& p_strTitulo, const CollectionPtr& p_Tabla,
+                         const std::function<void(const std::string&)>& p_paso);
     bool booObtenerMAC(Forma p_forma, const CollectionPtr& p_Objeto, const CollectionPtr& p_MAC,
                        bool p_booUtilizarContadorAlternativo);
 };

@@ -141,30 +141,34 @@ std::string clsDefinicionObjeto::strValorTablaPartidas(const std::string& p_strP
     return strValorForma(Forma::Partidas, p_strPropiedad, p_Objeto, p_booTexto);
 }
 
+bool clsDefinicionObjeto::booPorPropiedad(const std::string& p_strTitulo,
+                                          const CollectionPtr& p_Tabla,
+                                          const std::function<void(const std::string&)>& p_paso) {
+    if (!guard(p_strTitulo, [&] {
+            if (!p_Tabla) throwError(err::kObjectRequired);
+        }))
+        return false;
+    bool correcto = true;
+    for (int32_t i = 1; i <= Propiedades->count() && i <= INT16_MAX; ++i)
+        correcto &= guard(p_strTitulo, [&] { p_paso(strPropiedad(int16_t(i))); });
+    return correcto;
+}
+
 bool clsDefinicionObjeto::booObtenerMAC(Forma p_forma, const CollectionPtr& p_Objeto,
                                         const CollectionPtr& p_MAC,
                                         bool p_booUtilizarContadorAlternativo) {
     const std::string caption = p_forma == Forma::Pan ? "Obtener MAC" : "Obtener MAC FIC";
-    if (!guard(caption, [&] {
-            if (!p_MAC) throwError(err::kObjectRequired);
-        }))
-        return false;
-    bool correcto = true;
-    for (int32_t i = 1; i <= Propiedades->count() && i <= INT16_MAX; ++i) {
-        correcto &= guard(caption, [&] {
-            std::string nombre = strPropiedad(int16_t(i));
-            int32_t posicion = p_booUtilizarContadorAlternativo ? lngContadorAlternativo(nombre)
-                                                                : lngContador(nombre);
-            if (posicion == 0) return;
-            std::string valor = strValorForma(p_forma, nombre, p_Objeto, false);
-            if (!p_MAC->tryAdd(Variant(valor), strClave(posicion)))
-                throwError(err::kKeyInUse, "La posición de salida "_a + std::to_string(posicion) +
-                                               " de la propiedad '" + nombre + "' del objeto '" +
-                                               strNombre + "' ya está en la tabla ("_a +
-                                               strClave(posicion) + ")");
-        });
-    }
-    return correcto;
+    return booPorPropiedad(caption, p_MAC, [&](const std::string& nombre) {
+        int32_t posicion =
+            p_booUtilizarContadorAlternativo ? lngContadorAlternativo(nombre) : lngContador(nombre);
+        if (posicion == 0) return;
+        std::string valor = strValorForma(p_forma, nombre, p_Objeto, false);
+        if (!p_MAC->tryAdd(Variant(valor), strClave(posicion)))
+            throwError(err::kKeyInUse, "La posición de salida "_a + std::to_string(posicion) +
+                                           " de la propiedad '" + nombre + "' del objeto '" +
+                                           strNombre + "' ya está en la tabla ("_a +
+                                           strClave(posicion) + ")");
+    });
 }
 
 bool clsDefinicionObjeto::booObtenerMAC_IMP(const CollectionPtr& p_Objeto,
@@ -182,15 +186,8 @@ bool clsDefinicionObjeto::booObtenerMAC_FIC(const CollectionPtr& p_Objeto,
 bool clsDefinicionObjeto::booObtenerTablaPartidas(const CollectionPtr& p_Objeto,
                                                   const CollectionPtr& p_TablaPartidas,
                                                   bool p_booTexto) {
-    const std::string caption = "Obtener Tabla de Partidas";
-    if (!guard(caption, [&] {
-            if (!p_TablaPartidas) throwError(err::kObjectRequired);
-        }))
-        return false;
-    bool correcto = true;
-    for (int32_t i = 1; i <= Propiedades->count() && i <= INT16_MAX; ++i) {
-        correcto &= guard(caption, [&] {
-            std::string nombre = strPropiedad(int16_t(i));
+    return booPorPropiedad(
+        "Obtener Tabla de Partidas", p_TablaPartidas, [&](const std::string& nombre) {
             int32_t partida = lngPartida(nombre);
             if (partida <= 0) return;
             if (!p_booTexto && strTipoMemoria(nombre) == kSTR) return;
@@ -204,8 +201,6 @@ bool clsDefinicionObjeto::booObtenerTablaPartidas(const CollectionPtr& p_Objeto,
                                                " de la propiedad '" + nombre + "' del objeto '" +
                                                strNombre + "' ya está en la tabla"_a);
         });
-    }
-    return correcto;
 }
 
 }  // namespace orv

@@ -187,10 +187,15 @@ private:
     // The same, or nullptr after a box titled `p_strTitulo`.
     std::shared_ptr<clsDefinicionObjeto> buscarDefinicion(const std::string& p_strTitulo,
                                                           const std::string& p_strObjeto) const;
-    // The property's memory type for a typed read or write; false after the
-    // boxes of an unknown object.
-    bool booTipoParaValor(const std::string& p_strTitulo, const std::string& p_strObjeto,
-                          const std::string& p_strPropiedad, std::string& p_strTipo) const;
+    // Checks the type of a value to read or write against the property's
+    // memory type; false after the boxes of an unknown object or of a
+    // mismatch ("Intenta " + p_strAccion + " la propiedad ...").
+    bool booComprobarTipo(const std::string& p_strTitulo, const std::string& p_strAccion,
+                          const std::string& p_strObjeto, const std::string& p_strPropiedad,
+                          const Variant& p_valor) const;
+    // The storage's rows of the file that the field list chooses.
+    bool booRecuperarFilas(iRecuperarDatos& p_almacen, const CollectionPtr& p_colCampos,
+                           const CollectionPtr& p_colOrden, const CollectionPtr& p_colValores);
     bool booCargarObjetos(iRecuperarDatos& p_almacen);
     bool booCargarPropiedades(iRecuperarDatos& p_almacen);
     bool booAgregarIndice(int32_t p_lngPartida, const std::string& p_strObjeto,

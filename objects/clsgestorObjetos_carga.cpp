@@ -54,15 +54,21 @@ bool clsgestorObjetos::booCargarGestorObjetos(iRecuperarDatos* p_InterfazAlmacen
     });
 }
 
+bool clsgestorObjetos::booRecuperarFilas(iRecuperarDatos& p_almacen,
+                                         const CollectionPtr& p_colCampos,
+                                         const CollectionPtr& p_colOrden,
+                                         const CollectionPtr& p_colValores) {
+    return guard(kCaptionCarga, [&] {
+        return p_almacen.booRecuperarDatos(p_colCampos, Campos_Origen, m_colOpciones, p_colOrden,
+                                           p_colValores);
+    });
+}
+
 bool clsgestorObjetos::booCargarObjetos(iRecuperarDatos& p_almacen) {
     auto campos = newCollection();
     campos->add(Campos->item(1));
     auto valores = newCollection();
-    if (!guard(kCaptionCarga, [&] {
-            return p_almacen.booRecuperarDatos(campos, Campos_Origen, m_colOpciones, campos,
-                                               valores);
-        }))
-        return false;
+    if (!booRecuperarFilas(p_almacen, campos, campos, valores)) return false;
 
     for (int32_t i = 1; i <= valores->count(); ++i) {
         bool creado = guard("Crear Definicion Objeto", [&] {
@@ -83,11 +89,7 @@ bool clsgestorObjetos::booCargarObjetos(iRecuperarDatos& p_almacen) {
 
 bool clsgestorObjetos::booCargarPropiedades(iRecuperarDatos& p_almacen) {
     auto valores = newCollection();
-    if (!guard(kCaptionCarga, [&] {
-            return p_almacen.booRecuperarDatos(Campos, Campos_Origen, m_colOpciones, Campos_Orden,
-                                               valores);
-        }))
-        return false;
+    if (!booRecuperarFilas(p_almacen, Campos, Campos_Orden, valores)) return false;
 
     for (int32_t i = 1; i <= valores->count(); ++i) {
         const std::string origen = strLinea(kFicheroPropiedades, i);

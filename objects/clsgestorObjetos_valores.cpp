@@ -23,12 +23,6 @@ bool booTipoCoincide(const std::string& tipo, const Variant& valor) {
     return !t || valor.type() == *t;
 }
 
-std::string strErrorTipo(const char* accion, const std::string& propiedad,
-                         const std::string& objeto, const std::string& tipo) {
-    return std::string(accion) + " la propiedad '" + propiedad + "' " + "del objeto '" + objeto +
-           "' " + "una variable que no es del tipo '" + tipo + "'";
-}
-
 template <class T>
 bool recuperarTipado(clsgestorObjetos& g, const std::string& o, const std::string& p, T& valor,
                      const CollectionPtr& registro, T (Variant::*como)() const) {
@@ -40,29 +34,32 @@ bool recuperarTipado(clsgestorObjetos& g, const std::string& o, const std::strin
 
 }  // namespace
 
-bool clsgestorObjetos::booTipoParaValor(const std::string& p_strTitulo,
+bool clsgestorObjetos::booComprobarTipo(const std::string& p_strTitulo,
+                                        const std::string& p_strAccion,
                                         const std::string& p_strObjeto,
                                         const std::string& p_strPropiedad,
-                                        std::string& p_strTipo) const {
+                                        const Variant& p_valor) const {
     auto def = buscarDefinicion(p_strTitulo, p_strObjeto);
+    std::string tipo;
     // Without a definition the memory type cannot be asked: a second box.
-    return guard(p_strTitulo, [&] {
-        if (!def) throwError(err::kObjectRequired);
-        p_strTipo = def->strTipoMemoria(p_strPropiedad);
-    });
+    if (!guard(p_strTitulo, [&] {
+            if (!def) throwError(err::kObjectRequired);
+            tipo = def->strTipoMemoria(p_strPropiedad);
+        }))
+        return false;
+    if (booTipoCoincide(tipo, p_valor)) return true;
+    ui::show("Intenta " + p_strAccion + " la propiedad '" + p_strPropiedad + "' " + "del objeto '" +
+                 p_strObjeto + "' " + "una variable que no es del tipo '" + tipo + "'",
+             p_strTitulo, ui::Icon::Information);
+    return false;
 }
 
 bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto,
                                       const std::string& p_strPropiedad, Variant& p_valor,
                                       const CollectionPtr& p_Objeto) {
     const std::string kCaption = "Recuperar Valor";
-    std::string tipo;
-    if (!booTipoParaValor(kCaption, p_strObjeto, p_strPropiedad, tipo)) return false;
-    if (!booTipoCoincide(tipo, p_valor)) {
-        ui::show(strErrorTipo("Intenta recuperar", p_strPropiedad, p_strObjeto, tipo), kCaption,
-                 ui::Icon::Information);
+    if (!booComprobarTipo(kCaption, "recuperar", p_strObjeto, p_strPropiedad, p_valor))
         return false;
-    }
     return guard(kCaption, [&] {
         Variant copia =
             convertir(valorDelRegistro(p_Objeto, p_strObjeto, p_strPropiedad), p_valor.type());
@@ -92,13 +89,8 @@ bool clsgestorObjetos::AsignarValor(const std::string& p_strObjeto,
                                     const std::string& p_strPropiedad, const Variant& p_valor,
                                     const CollectionPtr& p_Objeto) {
     const std::string kCaption = "Asignar Valor";
-    std::string tipo;
-    if (!booTipoParaValor(kCaption, p_strObjeto, p_strPropiedad, tipo)) return false;
-    if (!booTipoCoincide(tipo, p_valor)) {
-        ui::show(strErrorTipo("Intenta asignar a", p_strPropiedad, p_strObjeto, tipo), kCaption,
-                 ui::Icon::Information);
+    if (!booComprobarTipo(kCaption, "asignar a", p_strObjeto, p_strPropiedad, p_valor))
         return false;
-    }
     return guard(kCaption, [&] {
         valorDelRegistro(p_Objeto, p_strObjeto, p_strPropiedad);  // a write adds no property
         p_Objeto->remove(p_strPropiedad);
