@@ -8,12 +8,11 @@ definitions.py, so that the examples follow the layout of F_ENT.TXT.
 
 Paths in the parameter files are relative to the example's folder.
 """
-import argparse
 import os
 import sys
 
 from definitions import RECORDS_DATA
-from make_prn import ROOT, placed
+from make_prn import ROOT, placed, write_files
 
 EXAMPLES = os.path.join(ROOT, "examples")
 RECORDS = {r["name"]: r for r in RECORDS_DATA}
@@ -216,24 +215,7 @@ def outputs():
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--check", action="store_true")
-    args = parser.parse_args()
-    stale = []
-    for path, content in outputs().items():
-        old = open(path, "rb").read() if os.path.exists(path) else None
-        if old == content:
-            continue
-        if args.check:
-            stale.append(path)
-        else:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "wb") as f:
-                f.write(content)
-    if stale:
-        print("out of date:", *stale, sep="\n  ")
-        return 1
-    return 0
+    return write_files(outputs())
 
 
 if __name__ == "__main__":

@@ -305,24 +305,31 @@ def outputs():
     return result
 
 
-def main():
+def write_files(files):
+    """Writes each path's content, or with --check reports the paths whose
+    content differs; the exit status of the script."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--check", action="store_true")
     args = parser.parse_args()
     stale = []
-    for path, content in outputs().items():
+    for path, content in files.items():
         old = open(path, "rb").read() if os.path.exists(path) else None
         if old == content:
             continue
         if args.check:
             stale.append(path)
         else:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "wb") as f:
                 f.write(content)
     if stale:
         print("out of date:", *stale, sep="\n  ")
         return 1
     return 0
+
+
+def main():
+    return write_files(outputs())
 
 
 if __name__ == "__main__":
