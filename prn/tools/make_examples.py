@@ -11,6 +11,8 @@ Paths in the parameter files are relative to the example's folder.
 import os
 import sys
 
+sys.dont_write_bytecode = True  # no cache folder beside the tables
+
 from definitions import RECORDS_DATA
 from make_prn import ROOT, placed, write_files
 

@@ -18,6 +18,8 @@ import json
 import os
 import sys
 
+sys.dont_write_bytecode = True  # no cache folder beside the tables
+
 from definitions import (CLAVES, MESES, MESSAGES, OBJECTS, PARAMS, PROVINCIAS,
                          RECORDS_BARCODE, RECORDS_DATA, RECORD_ERROR)
 
