@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <stdexcept>
 #include <vector>
 
 #include "objects/conversion/FuncConversionYColecciones.h"
