@@ -8,13 +8,13 @@
 
 namespace orv {
 
-Currency curPanMem_Currency(const std::string& texto, int32_t n) {
+Currency curPanMem_Currency(const std::string& texto, int32_t n, bool* p_booCorrecto) {
     Currency valor;
     std::string limpio = text::trim(texto);
     if (limpio.empty()) return valor;
     std::string signo, entero, fraccion;
     SepararNumeroEnPartes(limpio, strSeparadorDecimal(), signo, entero, fraccion, 4);
-    valor = curFormarCurrency(signo, entero, fraccion);
+    valor = curFormarCurrency(signo, entero, fraccion, p_booCorrecto);
     guard("PAN->MEM (currency)", [&] {
         if (n < INT16_MIN || n > INT16_MAX) throwError(err::kOverflow);
         valor = curRedondear(valor, static_cast<int16_t>(n));
@@ -35,10 +35,10 @@ std::string strBasMem_String(const std::string& texto) {
     return text::trim(texto);
 }
 
-Currency curBasMem_Currency(const std::string& texto) {
+Currency curBasMem_Currency(const std::string& texto, bool* p_booCorrecto) {
     std::string coma = texto;
     std::replace(coma.begin(), coma.end(), '.', ',');
-    return curPanMem_Currency(coma, 2);
+    return curPanMem_Currency(coma, 2, p_booCorrecto);
 }
 
 std::string strAbreviarRuta(const std::string& ruta, int32_t n) {

@@ -17,8 +17,10 @@ namespace orv {
 // A text with decimal comma (blanks around, optional sign, "." thousands
 // ignored, at most four decimals read) rounded half away from zero to `n`
 // decimals; blank gives 0. An `n` outside the 16-bit range shows a box
-// "PAN->MEM (currency)" and gives the value unrounded.
-Currency curPanMem_Currency(const std::string& texto, int32_t n);
+// "PAN->MEM (currency)" and gives the value unrounded. An amount too large
+// for a Currency shows its box, gives 0 and sets *p_booCorrecto false, so
+// that the caller can refuse the line instead of loading a wrong amount.
+Currency curPanMem_Currency(const std::string& texto, int32_t n, bool* p_booCorrecto = nullptr);
 
 // True exactly when the trimmed, upper-cased text is "S" or "X".
 bool booBasMem_Boolean(const std::string& texto);
@@ -29,7 +31,8 @@ int32_t lngBasMem_Long(const std::string& texto);
 std::string strBasMem_String(const std::string& texto);
 // A data-file text with decimal point, read with two decimals; blank gives
 // 0. Amounts of the data file are whole cents: the caller divides by 100.
-Currency curBasMem_Currency(const std::string& texto);
+// *p_booCorrecto as for curPanMem_Currency.
+Currency curBasMem_Currency(const std::string& texto, bool* p_booCorrecto = nullptr);
 
 // The path shortened to `n` characters for printing, cut at "/": the path
 // itself when shorter than n; else the head (the text before the first "/",

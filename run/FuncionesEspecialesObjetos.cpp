@@ -72,7 +72,14 @@ bool booCargarValoresObjeto(clsgestorObjetos& p_gestor, const CollectionPtr& p_c
             std::string tipo = p_gestor.strTipoMemoria(p_strObjeto, propiedad);
             Variant valor;
             if (tipo == "CUR") {
-                Currency importe = curBasMem_Currency(texto);
+                bool leido = true;
+                Currency importe = curBasMem_Currency(texto, &leido);
+                // A field that does not convert (its box is shown) fails the
+                // line; its amount is not loaded as 0.
+                if (!leido) {
+                    correcto = false;
+                    return;
+                }
                 // The data file holds amounts in whole cents; the record in units.
                 if (p_gestor.strTipoDato(p_strObjeto, propiedad) == "IMPORTE")
                     importe = importe / Currency::fromInt(100);
