@@ -172,48 +172,11 @@ std::string fromUtf8(std::string_view utf8) {
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
-        auto b = static_cast<unsigned char>(utf8[i]);
-        char32_t cp;
-        std::size_t extra;
-        if (b < 0x80) {
-            cp = b;
-            extra = 0;
-        } else if ((b & 0xE0) == 0xC0) {
-            cp = b & 0x1F;
-            extra = 1;
-        } else if ((b & 0xF0) == 0xE0) {
-            cp = b & 0x0F;
-            extra = 2;
-        } else if ((b & 0xF8) == 0xF0) {
-            cp = b & 0x07;
-            extra = 3;
-        } else {
-            out += kNoCounterpart;
-            ++i;
-            continue;
-        }
-        bool ok = true;
-        std::size_t k = 1;
-        for (; ok && k <= extra; ++k) {
-            if (i + k >= utf8.size()) {
-                ok = false;
-                break;
-            }
-            auto c = static_cast<unsigned char>(utf8[i + k]);
-            if ((c & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (!ok) {
-            out += kNoCounterpart;
-            i += k;  // skip what was read of the broken sequence
-            continue;
-        }
-        int a = detail::cp1252FromCodePoint(cp);
+        char32_t cp = 0;
+        int a = detail::decodeUtf8(utf8.data(), utf8.size(), i, cp)
+                    ? detail::cp1252FromCodePoint(cp)
+                    : -1;
         out += a < 0 ? kNoCounterpart : static_cast<char>(a);
-        i += 1 + extra;
     }
     return out;
 }

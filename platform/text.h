@@ -49,38 +49,48 @@ struct Cp1252Literal {
     std::size_t size = 0;
 };
 
+// Decodes the UTF-8 sequence that starts at s[i] (n bytes in all) into
+// `cp` and moves `i` past it. A broken sequence gives false, with `i` moved
+// past the bytes read of it (at least one).
+constexpr bool decodeUtf8(const char* s, std::size_t n, std::size_t& i, char32_t& cp) {
+    auto b = static_cast<unsigned char>(s[i]);
+    std::size_t extra = 0;
+    if (b < 0x80) {
+        cp = b;
+    } else if ((b & 0xE0) == 0xC0) {
+        cp = b & 0x1F;
+        extra = 1;
+    } else if ((b & 0xF0) == 0xE0) {
+        cp = b & 0x0F;
+        extra = 2;
+    } else if ((b & 0xF8) == 0xF0) {
+        cp = b & 0x07;
+        extra = 3;
+    } else {
+        ++i;
+        return false;
+    }
+    for (std::size_t k = 1; k <= extra; ++k) {
+        if (i + k >= n || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
+            i += k;
+            return false;
+        }
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    }
+    i += 1 + extra;
+    return true;
+}
+
 template <std::size_t N>
 consteval Cp1252Literal<N> toCp1252(const Utf8Literal<N>& in) {
     Cp1252Literal<N> out;
     std::size_t i = 0;
     while (i + 1 < N) {
-        auto b = static_cast<unsigned char>(in.bytes[i]);
         char32_t cp = 0;
-        int extra = 0;
-        if (b < 0x80) {
-            cp = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            cp = b & 0x1F;
-            extra = 1;
-        } else if ((b & 0xF0) == 0xE0) {
-            cp = b & 0x0F;
-            extra = 2;
-        } else if ((b & 0xF8) == 0xF0) {
-            cp = b & 0x07;
-            extra = 3;
-        } else {
-            throw "invalid UTF-8 in a literal";
-        }
-        for (int k = 1; k <= extra; ++k) {
-            if (i + k + 1 >= N) throw "truncated UTF-8 in a literal";
-            auto c = static_cast<unsigned char>(in.bytes[i + k]);
-            if ((c & 0xC0) != 0x80) throw "invalid UTF-8 in a literal";
-            cp = (cp << 6) | (c & 0x3F);
-        }
+        if (!decodeUtf8(in.bytes, N - 1, i, cp)) throw "invalid UTF-8 in a literal";
         int byte = cp1252FromCodePoint(cp);
         if (byte < 0) throw "character outside code page 1252 in a literal";
         out.bytes[out.size++] = static_cast<char>(byte);
-        i += 1 + extra;
     }
     return out;
 }

@@ -3,20 +3,12 @@
 #include "platform/collection.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "test_support.h"
 
 using namespace orv;
 using namespace orv::literals;
 
-namespace {
-int errorOf(auto&& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
-}  // namespace
+using orv::test::errorOf;
 
 TEST(Collection, PositionsFromOneAndKeysWithoutCase) {
     Collection c;

@@ -3,20 +3,12 @@
 #include <cstdint>
 
 #include "platform/error.h"
+#include "test_support.h"
 #include "platform/variant.h"
 
 using namespace orv;
 
-namespace {
-int errorOf(auto&& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
-}  // namespace
+using orv::test::errorOf;
 
 TEST(Currency, FromDoubleRoundsToNearest) {
     EXPECT_EQ(Currency::fromDouble(0.12345678).raw(), 1235);

@@ -2,6 +2,8 @@
 // Helpers shared by the tests.
 #include <string>
 
+#include "platform/error.h"
+
 namespace orv::test {
 
 // A fresh empty folder under the temporary folder, removed with the object.
@@ -20,6 +22,18 @@ public:
 private:
     std::string path_;
 };
+
+// The failure number of the RuntimeError that f throws; 0 when it throws
+// none.
+template <class F>
+int errorOf(F&& f) {
+    try {
+        f();
+    } catch (const RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
 
 // The whole content of a file ("" when it cannot be read).
 std::string readAll(const std::string& path);
