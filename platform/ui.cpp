@@ -127,10 +127,10 @@ public:
     }
     void show(const ProgressLook& look) override {
         paint(look);
-        r_->shown = shown_ = true;
+        r_->shown = true;
     }
     bool shown() const override { return r_->shown; }
-    void centre() override { r_->centred = true; }
+    void centre(const ProgressLook&) override { r_->centred = true; }
     bool setIcon(const std::string& path) override {
         if (!HeadlessProgressView::setIcon(path)) return false;
         r_->icons.push_back(path);

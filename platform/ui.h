@@ -107,8 +107,8 @@ public:
     // Draws `look` and shows the window, without waiting for the user.
     virtual void show(const ProgressLook& look) = 0;
     virtual bool shown() const = 0;
-    // Moves the window to the middle of the screen.
-    virtual void centre() = 0;
+    // Sizes the window as in `look` and moves it to the middle of the screen.
+    virtual void centre(const ProgressLook& look) = 0;
     // The width in twips of the percentage label sized to `text`.
     virtual double percentWidth(const std::string& text) const = 0;
     // The icon from an icon file; false (icon unchanged) when it cannot be read.
@@ -125,7 +125,7 @@ public:
     void paint(const ProgressLook&) override {}
     void show(const ProgressLook&) override { shown_ = true; }
     bool shown() const override { return shown_; }
-    void centre() override {}
+    void centre(const ProgressLook&) override {}
     double percentWidth(const std::string& text) const override;
     bool setIcon(const std::string& path) override;
     void setArrowPointer() override {}

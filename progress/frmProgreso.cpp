@@ -50,7 +50,7 @@ void frmProgreso::Form_Load() {
     quietly([&] {
         look_.cancel.text = text::upper(text::trim(strIdioma)) == "C" ? "&Cancelar" : "&Ezeztatu";
     });
-    quietly([&] { view_->centre(); });
+    quietly([&] { view_->centre(look_); });
     quietly([&] {
         look_.caption.clear();
         look_.process.text.clear();

@@ -1,0 +1,127 @@
+#include "platform/fltk/widgets.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+
+#include "platform/text.h"
+
+namespace orv::ui::fltk {
+
+std::string utf8(const std::string& cp1252) { return text::toUtf8(cp1252); }
+
+PlainText::PlainText(int x, int y, int w, int h, Fl_Align align) : Fl_Widget(x, y, w, h) {
+    box(FL_NO_BOX);
+    this->align(align | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
+    labelsize(FL_NORMAL_SIZE);
+}
+
+void PlainText::text(const std::string& cp1252) {
+    std::string t = utf8(cp1252);
+    if (t == text_) return;
+    text_ = std::move(t);
+    // Without a box of its own the old text is gone only when the parent
+    // repaints the place.
+    if (box() == FL_NO_BOX && parent()) parent()->damage(FL_DAMAGE_ALL, x(), y(), w(), h());
+    redraw();
+}
+
+void PlainText::measure(const std::string& utf8Text, int& w, int& h) const {
+    fl_font(labelfont(), labelsize());
+    w = 0;
+    h = 0;
+    fl_measure(utf8Text.c_str(), w, h, 0);
+}
+
+void PlainText::draw() {
+    if (box() != FL_NO_BOX) draw_box();
+    fl_font(labelfont(), labelsize());
+    fl_color(active_r() ? labelcolor() : fl_inactive(labelcolor()));
+    fl_push_clip(x(), y(), w(), h());
+    fl_draw(text_.c_str(), x(), y(), w(), h(), align(), nullptr, 0);
+    fl_pop_clip();
+}
+
+PushButton::PushButton(int x, int y, int w, int h, const std::string& cp1252Caption,
+                       std::function<void()> pressed)
+    : Fl_Button(x, y, w, h), pressed_(std::move(pressed)) {
+    caption(cp1252Caption);
+    labelsize(FL_NORMAL_SIZE);
+    callback(pressedCb);
+}
+
+void PushButton::caption(const std::string& cp1252Caption) { copy_label(utf8(cp1252Caption).c_str()); }
+
+void PushButton::pressedCb(Fl_Widget* w, void*) {
+    auto* b = static_cast<PushButton*>(w);
+    if (b->pressed_) b->pressed_();
+}
+
+int PushButton::handle(int event) {
+    const bool enter = Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter;
+    const bool plain = !(Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META));
+    if (event == FL_KEYBOARD && Fl::focus() == this && enter && plain) {
+        do_callback();
+        return 1;
+    }
+    if (event == FL_SHORTCUT && default_ && enter && plain) {
+        do_callback();
+        return 1;
+    }
+    if ((event == FL_ENTER || event == FL_MOVE) && hovered) hovered();
+    int r = Fl_Button::handle(event);
+    return event == FL_ENTER ? 1 : r;
+}
+
+void PushButton::draw() {
+    Fl_Button::draw();
+    if (default_) {
+        fl_color(FL_FOREGROUND_COLOR);
+        fl_rect(x(), y(), w(), h());
+    }
+}
+
+bool closedByUser() { return Fl::event() != FL_SHORTCUT || Fl::event_key() != FL_Escape; }
+
+void asFixedDialog(Fl_Window& w, bool inTaskBar) {
+    if (!w.shown()) return;
+    Window id = fl_xid(&w);
+    // Move and close only; a border, a title and its menu.
+    struct {
+        unsigned long flags, functions, decorations;
+        long inputMode;
+        unsigned long status;
+    } motif{1 | 2, 4 | 32, 2 | 8 | 16, 0, 0};
+    Atom hints = XInternAtom(fl_display, "_MOTIF_WM_HINTS", False);
+    XChangeProperty(fl_display, id, hints, hints, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(&motif), 5);
+    if (!inTaskBar) {
+        Atom state = XInternAtom(fl_display, "_NET_WM_STATE", False);
+        Atom skip = XInternAtom(fl_display, "_NET_WM_STATE_SKIP_TASKBAR", False);
+        XChangeProperty(fl_display, id, state, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(&skip), 1);
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = id;
+        e.xclient.message_type = state;
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = 1;  // add
+        e.xclient.data.l[1] = static_cast<long>(skip);
+        e.xclient.data.l[3] = 1;  // from an application
+        XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    }
+}
+
+void centreOnScreen(Fl_Window& w) {
+    w.position((Fl::w() - w.w()) / 2, (Fl::h() - w.h()) / 2);
+}
+
+void runModal(Fl_Window& w, Fl_Widget* focus) {
+    w.set_modal();
+    w.show();
+    if (focus) focus->take_focus();
+    while (w.shown()) Fl::wait();
+}
+
+}  // namespace orv::ui::fltk

@@ -1,0 +1,210 @@
+// The real windows on a virtual X server: each window is opened, looked at
+// and answered as a person would, from a second thread with its own
+// connection to the display.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <condition_variable>
+#include <cstdlib>
+#include <future>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/fltk/ui_select.h"
+#include "platform/fs.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+#include "progress/clsGestorProgreso.h"
+#include "virtual_display.h"
+
+using namespace orv;
+using namespace orv::literals;
+
+namespace {
+
+// A window that is drawn shows more than a few colours.
+constexpr std::size_t kDrawn = 8;
+
+void expectDrawn(test::Person& person, const test::Person::Window& w, const std::string& file) {
+    ASSERT_TRUE(w) << file << ": the window never appeared";
+    test::Shot shot = person.screenshot();
+    EXPECT_TRUE(shot.writePng(file));
+    EXPECT_GE(shot.colours(w.x, w.y, w.w, w.h), kDrawn) << file << " looks blank";
+    EXPECT_EQ(shot.colours(0, 0, 4, 4), 1u) << "the screen behind the windows is plain";
+}
+
+// Stops the X server when the test has not ended in time, so that a window
+// nobody answered ends the test (the toolkit loses its display) instead of
+// hanging it.
+class Watchdog {
+public:
+    Watchdog(test::VirtualDisplay& x, std::chrono::seconds limit)
+        : thread_([this, &x, limit] {
+              std::unique_lock<std::mutex> lock(m_);
+              if (!cv_.wait_for(lock, limit, [this] { return done_; })) {
+                  std::fprintf(stderr, "windows smoke test: no answer in time, display stopped\n");
+                  x.stop();
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            done_ = true;
+        }
+        cv_.notify_all();
+        thread_.join();
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+TEST(UiSelect, WithoutADisplayTheConsoleServes) {
+    for (const char* display : {static_cast<const char*>(nullptr), "", ":4711"}) {
+        if (display)
+            setenv("DISPLAY", display, 1);
+        else
+            unsetenv("DISPLAY");
+        EXPECT_FALSE(ui::installForEnvironment()) << (display ? display : "(unset)");
+        EXPECT_FALSE(ui::current().interactive());
+    }
+}
+
+TEST(RealWindows, BoxFormAndProgressWindowAreDrawnAndAnswered) {
+    test::VirtualDisplay x;
+    if (x.name().empty()) GTEST_SKIP() << "Xvfb cannot start here: the real windows are not tried";
+    setenv("DISPLAY", x.name().c_str(), 1);
+    ASSERT_TRUE(ui::installForEnvironment());
+    ASSERT_TRUE(ui::current().interactive());
+    Watchdog watchdog(x, std::chrono::seconds(60));
+    test::Person person(x.name());
+    ASSERT_TRUE(person.connected());
+
+    // A message box answers with its default button on Enter.
+    auto box = std::async(std::launch::async, [&] {
+        auto w = person.waitForWindow("Título de la caja");
+        expectDrawn(person, w, "smoke_message.png");
+        if (w) person.pressKey(w, "Return");
+    });
+    ui::Answer a = ui::show("Primera línea del mensaje\nSegunda línea: ¿seguimos?"_a,
+                            "Título de la caja"_a, ui::Icon::Question, ui::Buttons::YesNo, 2);
+    box.get();
+    EXPECT_EQ(a, ui::Answer::No);
+
+    // The form: Enter accepts it with the texts it showed; the close box cancels.
+    ui::FormSpec form;
+    form.title = "Cargar Parámetros"_a;
+    form.width = 10035;
+    form.height = 3 * 500 + 700;
+    form.okCaption = "Aceptar";
+    form.cancelCaption = "Cancelar";
+    form.fileDialogTitle = "Seleccione un Archivo";
+    form.fileFilter = "*.*";
+    form.okBox = {8640, form.height - 1450, 1215, 375};
+    form.cancelBox = {8640, form.height - 1000, 1215, 375};
+    const ui::FormRow::Kind kinds[] = {ui::FormRow::Kind::Text, ui::FormRow::Kind::TextWithFile,
+                                       ui::FormRow::Kind::List};
+    for (int i = 0; i < 3; ++i) {
+        ui::FormRow r;
+        r.kind = kinds[i];
+        r.label = "Parámetro "_a + std::to_string(i + 1) + ":";
+        r.tag = "P" + std::to_string(i + 1);
+        r.text = "Año "_a + std::to_string(2003 + i);
+        r.top = 200 + 500 * i;
+        r.labelBox = {180, r.top + 50, 3075, 255};
+        r.entryBox = {3360, r.top, 4515, 315};
+        r.buttonBox = {7980, r.top, 435, 315};
+        if (r.kind == ui::FormRow::Kind::List) r.choices = {"Impresora & Co", "@otra"};
+        form.rows.push_back(r);
+    }
+    auto accept = std::async(std::launch::async, [&] {
+        auto w = person.waitForWindow("Cargar Parámetros");
+        expectDrawn(person, w, "smoke_form.png");
+        if (w) person.pressKey(w, "Return");
+    });
+    ui::FormSpec shown = form;
+    EXPECT_TRUE(ui::current().showForm(shown));
+    accept.get();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(shown.rows[i].text, form.rows[i].text) << i;
+
+    // "..." opens the file chooser; the chosen path goes into its own row.
+    char folder[] = "/tmp/orvsmokeXXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    const std::string picked = std::string(folder) + "/elegido.txt";
+    ASSERT_TRUE(fs::copyFile(fs::programFolder() + "/qka.ico", picked));
+    auto px = [](int twips) { return twips / 15; };
+    auto choose = std::async(std::launch::async, [&] {
+        auto w = person.waitForWindow("Cargar Parámetros");
+        if (!w) return;
+        person.click(w, px(7980 + 200), px(700 + 150));
+        auto c = person.waitForWindow("Seleccione un Archivo");
+        expectDrawn(person, c, "smoke_chooser.png");
+        if (!c) return;
+        // The chooser opens in the current folder, whose path its name
+        // field holds: the name follows it.
+        person.type(c, "elegido.txt");
+        person.pressKey(c, "Return");
+        EXPECT_TRUE(person.waitUntilGone(c.id));
+        person.click(w, px(8640 + 600), px(form.okBox.top + 180));
+    });
+    ui::FormSpec chosen = form;
+    char here[4096];
+    ASSERT_TRUE(getcwd(here, sizeof here));
+    ASSERT_EQ(chdir(folder), 0);
+    EXPECT_TRUE(ui::current().showForm(chosen));
+    choose.get();
+    ASSERT_EQ(chdir(here), 0);
+    EXPECT_EQ(chosen.rows[0].text, form.rows[0].text);
+    EXPECT_EQ(chosen.rows[1].text, picked);
+    EXPECT_EQ(chosen.rows[2].text, form.rows[2].text);
+    fs::removeFile(picked);
+    rmdir(folder);
+
+    auto close = std::async(std::launch::async, [&] {
+        auto w = person.waitForWindow("Cargar Parámetros");
+        if (w) person.clickCloseBox(w);
+    });
+    ui::FormSpec cancelled = form;
+    EXPECT_FALSE(ui::current().showForm(cancelled));
+    close.get();
+
+    // The progress window is drawn as soon as it is shown, without events.
+    clsGestorProgreso p;
+    p.strIdioma("C");
+    p.strTituloProceso("Lurbeltzeko Ogasuna");
+    p.strIconoAplicacion(fs::programFolder() + "/qka.ico");
+    p.strMensajeCancelacion("¿Está Vd. seguro que desea cancelar el proceso?"_a);
+    p.curProgreso(Currency());
+    p.Mostrar();
+    p.strProcesoEnCurso("Declaración 1"_a);
+    p.curProgreso(Currency::fromInt(40));
+    auto progress = person.waitForWindow("Lurbeltzeko Ogasuna");
+    expectDrawn(person, progress, "smoke_progress.png");
+
+    // Its close box asks first; Enter answers Yes (the default), and the
+    // window closes with the flag set. Nothing happens until the run lets
+    // the window handle its events.
+    ASSERT_TRUE(progress);
+    person.clickCloseBox(progress);
+    EXPECT_FALSE(p.booCancelado());
+    auto confirm = std::async(std::launch::async, [&] {
+        auto q = person.waitForWindow("Lurbeltzeko Ogasuna", progress.id);
+        expectDrawn(person, q, "smoke_question.png");
+        if (q) person.pressKey(q, "Return");
+    });
+    for (int i = 0; i < 50 && !p.booCancelado(); ++i) {
+        ui::current().processEvents();
+        fs::sleepMs(20);
+    }
+    confirm.get();
+    EXPECT_TRUE(p.booCancelado());
+    EXPECT_TRUE(person.waitUntilGone(progress.id));
+}
+
+}  // namespace
