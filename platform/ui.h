@@ -83,8 +83,8 @@ struct ProgressLook {
     Control bar;                   // blue, no text
     Control percent;               // white bold text, sized to its text
     Back percentBack = Back::Blue;
-    Control general;               // lower text, left-aligned
-    Control cancel;                // the Cancel button
+    Control general;  // lower text, left-aligned
+    Control cancel;   // the Cancel button
 };
 
 // What the user does to a progress window. The handlers run only while the
@@ -185,9 +185,9 @@ public:
 // user's actions a test queues for the next processEvents. Outlives its
 // view, so a test can read it after the owner is gone.
 struct RecordedProgress {
-    ProgressLook look;       // as last painted or shown
-    int paints = 0;          // paint and show calls
-    bool shown = false;      // now on screen
+    ProgressLook look;   // as last painted or shown
+    int paints = 0;      // paint and show calls
+    bool shown = false;  // now on screen
     bool centred = false;
     bool destroyed = false;  // the view was released
     int arrowPointers = 0;

@@ -22,7 +22,9 @@ clsGestorProgreso::~clsGestorProgreso() {
     quietly([&] { frm_.reset(); });
 }
 
-void clsGestorProgreso::strIdioma(const std::string& p_strIdioma) { frm_->strIdioma = p_strIdioma; }
+void clsGestorProgreso::strIdioma(const std::string& p_strIdioma) {
+    frm_->strIdioma = p_strIdioma;
+}
 
 void clsGestorProgreso::Mostrar() {
     quietly([&] { frm_->show(); });
@@ -103,6 +105,8 @@ void clsGestorProgreso::strMensajeCancelacion(const std::string& p_strMensaje) {
     frm_->strMensajeCancelacion = p_strMensaje;
 }
 
-bool clsGestorProgreso::booCancelado() const { return frm_ && frm_->booCancelado; }
+bool clsGestorProgreso::booCancelado() const {
+    return frm_ && frm_->booCancelado;
+}
 
 }  // namespace orv

@@ -86,8 +86,8 @@ void frmProgreso::setPercentText(const std::string& text) {
 }
 
 bool frmProgreso::confirmCancel() {
-    return ui::show(strMensajeCancelacion, look_.caption, ui::Icon::Question,
-                    ui::Buttons::YesNo) == ui::Answer::Yes;
+    return ui::show(strMensajeCancelacion, look_.caption, ui::Icon::Question, ui::Buttons::YesNo) ==
+           ui::Answer::Yes;
 }
 
 void frmProgreso::cmdCancelar_Click() {

@@ -23,9 +23,9 @@ public:
     frmProgreso(const frmProgreso&) = delete;
     frmProgreso& operator=(const frmProgreso&) = delete;
 
-    bool booCancelado = false;           // True once the user confirmed a cancel
-    std::string strMensajeCancelacion;   // the cancel question
-    std::string strIdioma;               // decides the Cancel caption at Load
+    bool booCancelado = false;          // True once the user confirmed a cancel
+    std::string strMensajeCancelacion;  // the cancel question
+    std::string strIdioma;              // decides the Cancel caption at Load
 
     // The controls as last set; loads the window first. Positions in twips.
     ui::ProgressLook& controls();

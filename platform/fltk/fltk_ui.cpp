@@ -21,7 +21,9 @@ FltkUi::FltkUi() {
     FL_NORMAL_SIZE = 12;
 }
 
-Answer FltkUi::message(const Message& m) { return runMessageBox(m); }
+Answer FltkUi::message(const Message& m) {
+    return runMessageBox(m);
+}
 
 void FltkUi::setBusy(bool busy) {
     busy_ = busy;
@@ -49,7 +51,9 @@ bool FltkUi::showForm(FormSpec& form) {
     });
 }
 
-void FltkUi::processEvents() { Fl::check(); }
+void FltkUi::processEvents() {
+    Fl::check();
+}
 
 std::unique_ptr<ProgressView> FltkUi::createProgressView(ProgressEvents events) {
     return std::make_unique<FltkProgressView>(std::move(events), *this);

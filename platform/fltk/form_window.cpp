@@ -57,7 +57,9 @@ void pickItem(Fl_Widget* menu, void* data) {
 struct Pixels {
     int x, y, w, h;
 };
-Pixels pixelsOf(const TwipsBox& b) { return {px(b.left), px(b.top), px(b.width), px(b.height)}; }
+Pixels pixelsOf(const TwipsBox& b) {
+    return {px(b.left), px(b.top), px(b.width), px(b.height)};
+}
 
 }  // namespace
 

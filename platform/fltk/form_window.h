@@ -8,8 +8,8 @@
 namespace orv::ui::fltk {
 
 // Asks for a file: (title, initial path, filter) -> the chosen path or "".
-using FileChooser = std::function<std::string(const std::string&, const std::string&,
-                                              const std::string&)>;
+using FileChooser =
+    std::function<std::string(const std::string&, const std::string&, const std::string&)>;
 
 // Shows `form` and waits. OK (the default button, also Enter in a text
 // box) copies every row's entry into its `text` and gives true; Cancel and

@@ -44,15 +44,16 @@ protected:
             sign = "!";
             fore = FL_BLACK;
             fl_color(fl_rgb_color(0xF0, 0xC0, 0x20));
-            fl_polygon(x() + w() / 2, y() + 1, x() + w() - 1, y() + h() - 2, x() + 1, y() + h() - 2);
+            fl_polygon(x() + w() / 2, y() + 1, x() + w() - 1, y() + h() - 2, x() + 1,
+                       y() + h() - 2);
         } else {
             fl_color(back);
             fl_pie(x(), y(), w(), h(), 0, 360);
         }
         fl_color(fore);
         fl_font(FL_HELVETICA_BOLD, 20);
-        fl_draw(sign, x(), y() + (icon_ == Icon::Warning ? 3 : 0), w(), h(), FL_ALIGN_CENTER, nullptr,
-                0);
+        fl_draw(sign, x(), y() + (icon_ == Icon::Warning ? 3 : 0), w(), h(), FL_ALIGN_CENTER,
+                nullptr, 0);
         fl_pop_clip();
     }
 
@@ -69,11 +70,16 @@ std::vector<ButtonDef> buttonsOf(Buttons b) {
     const ButtonDef ok{Answer::Ok, "Aceptar"}, cancel{Answer::Cancel, "Cancelar"},
         yes{Answer::Yes, "&Sí"_a}, no{Answer::No, "&No"}, retry{Answer::Retry, "&Reintentar"};
     switch (b) {
-        case Buttons::Ok: return {ok};
-        case Buttons::OkCancel: return {ok, cancel};
-        case Buttons::YesNo: return {yes, no};
-        case Buttons::YesNoCancel: return {yes, no, cancel};
-        case Buttons::RetryCancel: return {retry, cancel};
+        case Buttons::Ok:
+            return {ok};
+        case Buttons::OkCancel:
+            return {ok, cancel};
+        case Buttons::YesNo:
+            return {yes, no};
+        case Buttons::YesNoCancel:
+            return {yes, no, cancel};
+        case Buttons::RetryCancel:
+            return {retry, cancel};
     }
     return {ok};
 }
@@ -81,9 +87,12 @@ std::vector<ButtonDef> buttonsOf(Buttons b) {
 // The answer of Escape and the close box; none in a Yes/No box.
 std::optional<Answer> escapeAnswer(Buttons b) {
     switch (b) {
-        case Buttons::Ok: return Answer::Ok;
-        case Buttons::YesNo: return std::nullopt;
-        default: return Answer::Cancel;
+        case Buttons::Ok:
+            return Answer::Ok;
+        case Buttons::YesNo:
+            return std::nullopt;
+        default:
+            return Answer::Cancel;
     }
 }
 

@@ -17,8 +17,8 @@ namespace orv::ui::fltk {
 
 namespace {
 
-constexpr double kBorderTwips = 90;  // counted in the window's size
-constexpr int kPercentFontSize = 11;   // 8.25 points at 96 dots an inch
+constexpr double kBorderTwips = 90;   // counted in the window's size
+constexpr int kPercentFontSize = 11;  // 8.25 points at 96 dots an inch
 
 const Fl_Color kBlue = fl_rgb_color(0, 0, 255);
 
@@ -113,7 +113,9 @@ void FltkProgressView::show(const ProgressLook& look) {
     draw();
 }
 
-bool FltkProgressView::shown() const { return win_->shown() && win_->visible(); }
+bool FltkProgressView::shown() const {
+    return win_->shown() && win_->visible();
+}
 
 void FltkProgressView::centre(const ProgressLook& look) {
     apply(look);

@@ -8,7 +8,9 @@
 
 namespace orv::ui::fltk {
 
-std::string utf8(const std::string& cp1252) { return text::toUtf8(cp1252); }
+std::string utf8(const std::string& cp1252) {
+    return text::toUtf8(cp1252);
+}
 
 PlainText::PlainText(int x, int y, int w, int h, Fl_Align align) : Fl_Widget(x, y, w, h) {
     box(FL_NO_BOX);
@@ -50,7 +52,9 @@ PushButton::PushButton(int x, int y, int w, int h, const std::string& cp1252Capt
     callback(pressedCb);
 }
 
-void PushButton::caption(const std::string& cp1252Caption) { copy_label(utf8(cp1252Caption).c_str()); }
+void PushButton::caption(const std::string& cp1252Caption) {
+    copy_label(utf8(cp1252Caption).c_str());
+}
 
 void PushButton::pressedCb(Fl_Widget* w, void*) {
     auto* b = static_cast<PushButton*>(w);
@@ -81,7 +85,9 @@ void PushButton::draw() {
     }
 }
 
-bool closedByUser() { return Fl::event() != FL_SHORTCUT || Fl::event_key() != FL_Escape; }
+bool closedByUser() {
+    return Fl::event() != FL_SHORTCUT || Fl::event_key() != FL_Escape;
+}
 
 void asFixedDialog(Fl_Window& w, bool inTaskBar) {
     if (!w.shown()) return;

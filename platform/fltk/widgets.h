@@ -14,8 +14,12 @@
 namespace orv::ui::fltk {
 
 // 15 twips a pixel (96 dots an inch).
-inline int px(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
-inline double twipsOf(int pixels) { return pixels * 15.0; }
+inline int px(double twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+inline double twipsOf(int pixels) {
+    return pixels * 15.0;
+}
 
 // The text of a widget: UTF-8 from code page 1252.
 std::string utf8(const std::string& cp1252);

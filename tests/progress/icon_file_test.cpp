@@ -1,9 +1,10 @@
+#include "platform/fltk/icon_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-#include "platform/fltk/icon_file.h"
 #include "platform/fs.h"
 #include "test_support.h"
 

@@ -12,7 +12,9 @@ using namespace orv::literals;
 
 namespace {
 
-Currency cur(double d) { return Currency::fromDouble(d); }
+Currency cur(double d) {
+    return Currency::fromDouble(d);
+}
 
 // The progress window as the run sets it up, drawn into a recording UI.
 class ProgressTest : public ::testing::Test {
@@ -65,8 +67,8 @@ TEST(ProgressLanguage, CancelCaptionFollowsTheLanguageReadAtLoad) {
     const struct {
         const char* idioma;
         const char* caption;
-    } cases[] = {{"C", "&Cancelar"}, {"c", "&Cancelar"},  {" C ", "&Cancelar"}, {"E", "&Ezeztatu"},
-                 {"EUS", "&Ezeztatu"}, {"", "&Ezeztatu"}, {"CA", "&Ezeztatu"}};
+    } cases[] = {{"C", "&Cancelar"},   {"c", "&Cancelar"}, {" C ", "&Cancelar"}, {"E", "&Ezeztatu"},
+                 {"EUS", "&Ezeztatu"}, {"", "&Ezeztatu"},  {"CA", "&Ezeztatu"}};
     for (const auto& c : cases) {
         ui::ScopedRecordingUi rec;
         clsGestorProgreso p;

@@ -2,9 +2,9 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/keysym.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -21,7 +21,9 @@ namespace orv::test {
 namespace {
 using Clock = std::chrono::steady_clock;
 
-void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void pause(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 std::string titleOf(Display* d, ::Window w) {
     Atom netName = XInternAtom(d, "_NET_WM_NAME", False);
@@ -62,8 +64,8 @@ void chunk(std::string& out, const char* type, const std::string& data) {
     put32(out, static_cast<uint32_t>(data.size()));
     std::string body = std::string(type, 4) + data;
     out += body;
-    put32(out, crc32(reinterpret_cast<const unsigned char*>(body.data()), body.size()) ^
-                   0xFFFFFFFFu);
+    put32(out,
+          crc32(reinterpret_cast<const unsigned char*>(body.data()), body.size()) ^ 0xFFFFFFFFu);
 }
 }  // namespace
 
@@ -107,7 +109,9 @@ VirtualDisplay::VirtualDisplay() {
     name_ = ":" + number;
 }
 
-VirtualDisplay::~VirtualDisplay() { stop(); }
+VirtualDisplay::~VirtualDisplay() {
+    stop();
+}
 
 void VirtualDisplay::stop() {
     if (pid_ > 0) {
