@@ -10,16 +10,13 @@
 #include <deque>
 #include <vector>
 
+#include "platform/fltk/form_layout.h"
 #include "platform/fltk/widgets.h"
 #include "platform/text.h"
 
 namespace orv::ui::fltk {
 
 namespace {
-
-// The window's border: the form's size counts it, its inner area does not.
-constexpr double kBorderTwips = 90;
-constexpr double kMarginTwips = 120;
 
 // A list entry's label as a menu shows it: "&" and "@" are marks there.
 std::string menuLabel(const std::string& utf8Text) {
@@ -64,30 +61,11 @@ Pixels pixelsOf(const TwipsBox& b) {
 }  // namespace
 
 bool runForm(FormSpec& form, const FileChooser& choose) {
-    // OK and Cancel keep their spacing and stay inside the window.
-    TwipsBox ok = form.okBox, cancel = form.cancelBox;
-    const int highest = std::min(ok.top, cancel.top);
-    if (highest < kMarginTwips / 2) {
-        const int shift = static_cast<int>(kMarginTwips) - highest;
-        ok.top += shift;
-        cancel.top += shift;
-    }
-    double innerW = form.width - kBorderTwips, innerH = form.height - kBorderTwips;
-    auto hold = [&](const TwipsBox& b) {
-        if (b.width <= 0 || b.height <= 0) return;
-        innerW = std::max(innerW, b.left + b.width + kMarginTwips / 2);
-        innerH = std::max(innerH, b.top + b.height + kMarginTwips);
-    };
-    hold(ok);
-    hold(cancel);
-    for (const auto& r : form.rows) {
-        hold(r.labelBox);
-        hold(r.entryBox);
-        if (r.kind == FormRow::Kind::TextWithFile) hold(r.buttonBox);
-    }
+    const FormLayout layout = layoutOf(form);
+    const TwipsBox &ok = layout.ok, &cancel = layout.cancel;
 
     bool accepted = false;
-    Fl_Double_Window win(px(innerW), px(innerH));
+    Fl_Double_Window win(px(layout.innerWidth), px(layout.innerHeight));
     win.copy_label(utf8(form.title).c_str());
     std::vector<Entry> entries;
     std::deque<ListItems> lists;

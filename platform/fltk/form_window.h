@@ -15,9 +15,7 @@ using FileChooser =
 // box) copies every row's entry into its `text` and gives true; Cancel and
 // the close box give false and change nothing; Escape does nothing. A "..."
 // button asks `choose` with the form's dialog title and filter and puts a
-// chosen path into its own row. OK and Cancel move down together when the
-// layout puts either above the window, and the window grows to hold every
-// control.
+// chosen path into its own row. The controls stand as in layoutOf.
 bool runForm(FormSpec& form, const FileChooser& choose);
 
 }  // namespace orv::ui::fltk
