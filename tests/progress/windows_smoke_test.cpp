@@ -28,10 +28,24 @@ namespace {
 // A window that is drawn shows more than a few colours.
 constexpr std::size_t kDrawn = 8;
 
+// The screenshots stay in the folder the test starts in.
+std::string shotFolder() {
+    static const std::string folder = [] {
+        char here[4096];
+        return std::string(getcwd(here, sizeof here) ? here : ".") + "/";
+    }();
+    return folder;
+}
+
 void expectDrawn(test::Person& person, const test::Person::Window& w, const std::string& file) {
     ASSERT_TRUE(w) << file << ": the window never appeared";
+    // A busy machine may take a moment to draw.
     test::Shot shot = person.screenshot();
-    EXPECT_TRUE(shot.writePng(file));
+    for (int i = 0; i < 50 && shot.colours(w.x, w.y, w.w, w.h) < kDrawn; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        shot = person.screenshot();
+    }
+    EXPECT_TRUE(shot.writePng(shotFolder() + file));
     EXPECT_GE(shot.colours(w.x, w.y, w.w, w.h), kDrawn) << file << " looks blank";
     EXPECT_EQ(shot.colours(0, 0, 4, 4), 1u) << "the screen behind the windows is plain";
 }
@@ -80,6 +94,7 @@ TEST(RealWindows, BoxFormAndProgressWindowAreDrawnAndAnswered) {
     test::VirtualDisplay x;
     if (x.name().empty()) GTEST_SKIP() << "Xvfb cannot start here: the real windows are not tried";
     setenv("DISPLAY", x.name().c_str(), 1);
+    shotFolder();
     ASSERT_TRUE(ui::installForEnvironment());
     ASSERT_TRUE(ui::current().interactive());
     Watchdog watchdog(x, std::chrono::seconds(60));
@@ -133,7 +148,8 @@ TEST(RealWindows, BoxFormAndProgressWindowAreDrawnAndAnswered) {
     accept.get();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(shown.rows[i].text, form.rows[i].text) << i;
 
-    // "..." opens the file chooser; the chosen path goes into its own row.
+    // "..." opens the file chooser, and the chosen path goes into its own
+    // row; an entry picked from the list goes into the list's row.
     char folder[] = "/tmp/orvsmokeXXXXXX";
     ASSERT_TRUE(mkdtemp(folder));
     const std::string picked = std::string(folder) + "/elegido.txt";
@@ -151,18 +167,21 @@ TEST(RealWindows, BoxFormAndProgressWindowAreDrawnAndAnswered) {
         person.type(c, "elegido.txt");
         person.pressKey(c, "Return");
         EXPECT_TRUE(person.waitUntilGone(c.id));
+        // The list's first entry, from its menu below the list's button.
+        person.click(w, px(3360 + 4515 - 120), px(1200 + 150));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        expectDrawn(person, w, "smoke_list.png");
+        person.click(w, px(3360 + 4515), px(1200 + 315) + 10);
         person.click(w, px(8640 + 600), px(form.okBox.top + 180));
     });
     ui::FormSpec chosen = form;
-    char here[4096];
-    ASSERT_TRUE(getcwd(here, sizeof here));
     ASSERT_EQ(chdir(folder), 0);
     EXPECT_TRUE(ui::current().showForm(chosen));
     choose.get();
-    ASSERT_EQ(chdir(here), 0);
+    ASSERT_EQ(chdir(shotFolder().c_str()), 0);
     EXPECT_EQ(chosen.rows[0].text, form.rows[0].text);
     EXPECT_EQ(chosen.rows[1].text, picked);
-    EXPECT_EQ(chosen.rows[2].text, form.rows[2].text);
+    EXPECT_EQ(chosen.rows[2].text, "Impresora & Co");
     fs::removeFile(picked);
     rmdir(folder);
 
@@ -183,6 +202,7 @@ TEST(RealWindows, BoxFormAndProgressWindowAreDrawnAndAnswered) {
     p.curProgreso(Currency());
     p.Mostrar();
     p.strProcesoEnCurso("Declaración 1"_a);
+    p.strProcesoGeneral("Referencia 0001");
     p.curProgreso(Currency::fromInt(40));
     auto progress = person.waitForWindow("Lurbeltzeko Ogasuna");
     expectDrawn(person, progress, "smoke_progress.png");
