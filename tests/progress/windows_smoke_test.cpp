@@ -18,6 +18,7 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "progress/clsGestorProgreso.h"
+#include "test_support.h"
 #include "virtual_display.h"
 
 using namespace orv;
@@ -150,10 +151,8 @@ TEST(RealWindows, BoxFormAndProgressWindowAreDrawnAndAnswered) {
 
     // "..." opens the file chooser, and the chosen path goes into its own
     // row; an entry picked from the list goes into the list's row.
-    char folder[] = "/tmp/orvsmokeXXXXXX";
-    ASSERT_TRUE(mkdtemp(folder));
-    const std::string picked = std::string(folder) + "/elegido.txt";
-    ASSERT_TRUE(fs::copyFile(fs::programFolder() + "/qka.ico", picked));
+    test::TempDir folder;
+    const std::string picked = folder.write("elegido.txt", "x");
     auto px = [](int twips) { return twips / 15; };
     auto choose = std::async(std::launch::async, [&] {
         auto w = person.waitForWindow("Cargar Parámetros");
@@ -175,15 +174,13 @@ TEST(RealWindows, BoxFormAndProgressWindowAreDrawnAndAnswered) {
         person.click(w, px(8640 + 600), px(form.okBox.top + 180));
     });
     ui::FormSpec chosen = form;
-    ASSERT_EQ(chdir(folder), 0);
+    ASSERT_EQ(chdir(folder.path().c_str()), 0);
     EXPECT_TRUE(ui::current().showForm(chosen));
     choose.get();
     ASSERT_EQ(chdir(shotFolder().c_str()), 0);
     EXPECT_EQ(chosen.rows[0].text, form.rows[0].text);
     EXPECT_EQ(chosen.rows[1].text, picked);
     EXPECT_EQ(chosen.rows[2].text, "Impresora & Co");
-    fs::removeFile(picked);
-    rmdir(folder);
 
     auto close = std::async(std::launch::async, [&] {
         auto w = person.waitForWindow("Cargar Parámetros");
