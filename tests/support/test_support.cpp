@@ -34,8 +34,7 @@ std::string readAll(const std::string& path) {
 }
 
 std::string sourceDir() {
-    const char* s = std::getenv("ORV_SOURCE_DIR");
-    return s ? s : ORV_SOURCE_ROOT;
+    return ORV_SOURCE_ROOT;
 }
 
 std::string testData(const std::string& name) {
