@@ -16,7 +16,7 @@
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "platform/ui.h"
-#include "run/FuncionesEspecialesObjetos.h"
+#include "run/PuenteValores.h"
 #include "run/clsLstDescrip.h"
 #include "services/ClsGestorErrores.h"
 #include "services/clsGestorMensajes.h"

@@ -5,7 +5,7 @@
 
 #include "platform/text.h"
 #include "platform/ui.h"
-#include "run/FuncionesEspecialesObjetos.h"
+#include "run/PuenteValores.h"
 #include "services/clsInterfazAlmac.h"
 #include "test_support.h"
 

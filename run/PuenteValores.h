@@ -1,5 +1,6 @@
 #pragma once
-// The bridge between the form-object manager and the declaration model:
+// The module FuncionesEspecialesObjetos: the bridge between the form-object
+// manager and the declaration model:
 // value records made with their defaults, raw field sets turned into typed
 // values, box amounts for the barcode records, and the street line of the
 // disk labels.

@@ -1,4 +1,4 @@
-#include "run/FuncionesEspecialesObjetos.h"
+#include "run/PuenteValores.h"
 
 #include <vector>
 
