@@ -39,7 +39,9 @@ void clsValNumFijo::Iniciar_Propiedades() {
 void clsValNumFijo::Asignar_Valor(const std::string& texto) {
     Callar([&] {
         std::string normal = text::upper(text::trim(texto));
-        if (m_booAutoFormato)
+        // Only codes of up to seven characters are filled; a longer one is
+        // analysed as it was typed.
+        if (m_booAutoFormato && normal.size() <= kDigitos)
             normal = RellenarConCeros(normal, kLongitudSinTipo, kLongitudSinTipo + 1);
         Asignar(normal);
     });

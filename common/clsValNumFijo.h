@@ -29,10 +29,10 @@ public:
     using clsValidador::intError;
     using clsValidador::strValor;
     bool booValCorrecto() const noexcept { return booVal_Correcto(); }
-    // Fill short codes with zeros: a code that begins with a digit gets
-    // zeros in front (to 7 characters when it ends with a digit, to 8 when
-    // it ends with a letter); one that begins with a type character gets them
-    // after it, to 9. Takes effect at the next assignment.
+    // Fill codes of up to 7 characters with zeros: a code that begins with a
+    // digit gets zeros in front (to 7 characters when it ends with a digit,
+    // to 8 when it ends with a letter); one that begins with a type character
+    // gets them after it, to 9. Takes effect at the next assignment.
     bool booAutoFormato() const noexcept { return m_booAutoFormato; }
     void booAutoFormato(bool b) noexcept { m_booAutoFormato = b; }
     bool booFmtCorrecto() const noexcept { return booFmt_Correcto(); }

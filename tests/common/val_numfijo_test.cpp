@@ -31,6 +31,8 @@ TEST(ValNumFijo, CodesAreCheckedAgainstTheirControlLetter) {
         {"123", true, "0000123", false, false, 2, "", ""},
         {"123N", false, "123N", false, false, 2, "", ""},
         {"x123n", true, "X0000123N", true, true, 0, "N", "X"},
+        // only codes of up to seven characters are filled
+        {"X999999S", true, "X999999S", false, false, 2, "", ""},
         {"9999999S", true, "9999999S", true, true, 0, "S", ""},
     };
     for (const Caso& c : casos) {
