@@ -90,8 +90,13 @@ bool ClsGestorErrores::booGrabarListaErrores(const CollectionPtr& p_Errores) {
         }))
         return false;
     return booGrabar([&](Fichero& f) {
-        for (const auto& entrada : *p_Errores)
-            if (!booEscribirFicheroErrores(f, entrada.value.as<Collection>())) return false;
+        for (const auto& item : *p_Errores) {
+            // An item that is not an entry ends the list with its box.
+            CollectionPtr entrada;
+            if (!guard("Escribir Fichero Errores", [&] { entrada = item.value.as<Collection>(); }))
+                return false;
+            if (!booEscribirFicheroErrores(f, entrada)) return false;
+        }
         return true;
     });
 }
@@ -148,6 +153,7 @@ bool ClsGestorErrores::booEscribirFicheroErrores(Fichero& fichero, const Collect
     for (const auto& trozo : trozos) {
         std::string linea;
         if (!guard("Escribir Fichero Errores", [&] {
+                if (!lustam_) throwError(err::kObjectRequired);
                 auto valores = newCollection();
                 for (const Variant& v :
                      {correlativo, Variant(""), Variant(referencia), Variant(""), Variant(codigo),

@@ -128,6 +128,15 @@ TEST_F(ErroresTest, ListAndSeriousErrorsUseTheSameLines) {
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].title, "Escribir Fichero Errores");
 
+    // An item that is no entry at all stops the list the same way.
+    auto otra = newCollection();
+    gestor.booActualizarColeccionErrores(5, "805", "AVI", "Cinco", "E", otra);
+    otra->add("no es una entrada");
+    EXPECT_FALSE(gestor.booGrabarListaErrores(otra));
+    EXPECT_EQ(lineas().size(), 3u);
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_EQ(ui->messages[1].title, "Escribir Fichero Errores");
+
     gestor.strCodigoErroresEjecucion = "900";
     ASSERT_TRUE(gestor.booGrabarErrorEjGrave("Fallo grave", "REF"));
     EXPECT_EQ(lineas().back(), "0000 REF    900  GRAVE Fallo grave         ");
