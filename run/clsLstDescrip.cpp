@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/failure.h"
+#include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "platform/ui.h"
@@ -11,7 +12,12 @@ namespace orv {
 bool clsLstDescrip::booCargar_FicDescripciones(const std::string& fichero) {
     entradas_.clear();
     try {
-        for (const std::string& linea : textfile::readLines(fichero)) {
+        // The box adds the path itself: the failure keeps its standard
+        // description.
+        std::vector<std::string> lineas;
+        if (!textfile::tryReadLines(fichero, lineas))
+            throwError(fs::exists(fichero) ? err::kIo : err::kFileNotFound);
+        for (const std::string& linea : lineas) {
             if (text::trim(linea).empty()) continue;
             std::vector<std::string> campos;
             if (!booSepararCampos(linea, campos)) return false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/error.h"
 #include "platform/ui.h"
 #include "run/clsLstDescrip.h"
 #include "test_support.h"
@@ -99,7 +100,8 @@ TEST_F(DescriptionList, MissingFileEmptiesTheListAndNamesThePath) {
     EXPECT_FALSE(lista.booCargar_FicDescripciones(path));
     EXPECT_EQ(of(1), "<none>");
     ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_NE(ui->messages[0].text.find(": " + path), std::string::npos);
+    // the path once, after the failure's own description
+    EXPECT_EQ(ui->messages[0].text, err::describe(err::kFileNotFound) + ": " + path);
 }
 
 TEST_F(DescriptionList, PositionsAndSeparatorAreTheOwners) {
