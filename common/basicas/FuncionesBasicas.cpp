@@ -250,7 +250,10 @@ std::string strAnsiToOem(const std::string& p_strANSI) {
 int32_t lngClearColeccion(CollectionPtr& p_col) {
     if (!p_col) return 0;
     int32_t count = p_col->count();
-    for (int32_t i = 0; i < count; ++i) quietly([&] { p_col->remove(1); });
+    // Emptied at once: removing the first item again and again costs time
+    // in the square of the count, which a large keyed collection cannot wait
+    // for.
+    quietly([&] { p_col->clear(); });
     return count;
 }
 

@@ -241,6 +241,13 @@ TEST(FuncionesBasicas, ClearAndBorrarColeccion) {
     EXPECT_EQ(lngBorrarColeccion(col), 1);
     EXPECT_FALSE(col);
     EXPECT_EQ(other->count(), 0);  // emptied for every holder
+
+    // a large keyed collection is emptied without delay
+    CollectionPtr big = newCollection();
+    for (int32_t i = 0; i < 200000; ++i) big->add(i, "K" + std::to_string(i));
+    EXPECT_EQ(lngClearColeccion(big), 200000);
+    EXPECT_EQ(big->count(), 0);
+    big->add(1, "K0");
 }
 
 class IniFiles : public ::testing::Test {
