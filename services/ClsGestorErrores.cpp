@@ -25,6 +25,19 @@ void exigirFicheroNormal(const std::string& ruta) {
                    "El fichero de errores '" + ruta + "' no es un fichero normal");
 }
 
+// The nine values of a line of the error file, in field order; the empty
+// ones fall on the layout's separators.
+CollectionPtr valoresLinea(const Variant& correlativo, const std::string& referencia,
+                           const std::string& codigo, const std::string& tipo,
+                           const std::string& trozo) {
+    auto valores = newCollection();
+    for (const Variant& v : {correlativo, Variant(""), Variant(referencia), Variant(""),
+                             Variant(codigo), Variant(""), Variant(tipo), Variant(""),
+                             Variant(trozo)})
+        valores->add(v);
+    return valores;
+}
+
 }  // namespace
 
 class ClsGestorErrores::Fichero {
@@ -61,7 +74,19 @@ ClsGestorErrores::ClsGestorErrores() {
 bool ClsGestorErrores::booInicializar(const std::string& p_strFichero) {
     return guard("Formato De Errores", [&] {
         if (!lustam_) throwError(err::kObjectRequired);
-        return lustam_->booCargarDefinicion(p_strFichero);
+        if (!lustam_->booCargarDefinicion(p_strFichero)) return false;
+        // The entries are written at the end of the run: a layout that cannot
+        // give their lines stops the run now instead of losing them then.
+        try {
+            lustam_->lngLongitudCampo(kRegistroError, "", kCampoDescripcion);
+            lustam_->strFormarRegistro(kRegistroError,
+                                       valoresLinea(int16_t{0}, "", "000", "-----", ""));
+        } catch (const RuntimeError& e) {
+            throwError(e.number(), "El fichero de formato '" + p_strFichero +
+                                       "' no sirve para el fichero de errores: " +
+                                       e.description());
+        }
+        return true;
     });
 }
 
@@ -154,12 +179,8 @@ bool ClsGestorErrores::booEscribirFicheroErrores(Fichero& fichero, const Collect
         std::string linea;
         if (!guard("Escribir Fichero Errores", [&] {
                 if (!lustam_) throwError(err::kObjectRequired);
-                auto valores = newCollection();
-                for (const Variant& v :
-                     {correlativo, Variant(""), Variant(referencia), Variant(""), Variant(codigo),
-                      Variant(""), Variant(tipo), Variant(""), Variant(trozo)})
-                    valores->add(v);
-                linea = lustam_->strFormarRegistro(kRegistroError, valores);
+                linea = lustam_->strFormarRegistro(
+                    kRegistroError, valoresLinea(correlativo, referencia, codigo, tipo, trozo));
             }))
             return false;
         if (!booEscribirLineaErrores(fichero, linea)) return false;

@@ -35,7 +35,9 @@ public:
 
     // Loads the layout of the error file (F_LOG.TXT). False when it does
     // not load (the layout manager shows why), or after a box titled
-    // "Formato De Errores".
+    // "Formato De Errores", also when the layout loads but cannot give the
+    // lines of the error file (no record "ERROR" of nine fields with a field
+    // DESCRIPCION_ERROR).
     bool booInicializar(const std::string& p_strFichero);
 
     // Deletes an old error file at strFicheroErrores before a run: True

@@ -101,17 +101,21 @@ TEST(ErroresCorte, WithoutADescriptionWidthTheEntryIsWrittenWhole) {
     ui::ScopedRecordingUi ui;
     test::TempDir dir;
     ClsGestorErrores g;
-    // A layout whose record has no DESCRIPCION_ERROR field.
-    ASSERT_TRUE(g.booInicializar(dir.write(
+    // A layout whose record has no DESCRIPCION_ERROR field stops the run at
+    // start; were it used all the same, each entry is written whole.
+    EXPECT_FALSE(g.booInicializar(dir.write(
         "f.txt",
         "REGISTRO|ERROR|9\nCAMPO|A|1|1|A\nCAMPO|B|2|1|A\nCAMPO|C|3|1|A\nCAMPO|D|4|1|A\n"
         "CAMPO|E|5|1|A\nCAMPO|F|6|1|A\nCAMPO|G|7|1|A\nCAMPO|H|8|1|A\nCAMPO|TEXTO|9|1|A\n")));
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].title, "Formato De Errores");
+    EXPECT_NE(ui->messages[0].text.find("DESCRIPCION_ERROR"), std::string::npos);
     g.strFicheroErrores = dir.file("e.txt");
     auto col = newCollection();
     g.booActualizarColeccionErrores(5, "1", "G", "XYZ", "R", col);
     EXPECT_FALSE(g.booGrabarError(col->item(1).as<Collection>()));
-    ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_EQ(ui->messages[0].title, "Descomponer Descripción"_a);
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_EQ(ui->messages[1].title, "Descomponer Descripción"_a);
     EXPECT_EQ(textfile::readLines(g.strFicheroErrores), (std::vector<std::string>{"5 R 1 G X"}));
 }
 
@@ -184,6 +188,26 @@ TEST(ErroresInicio, WithoutItsLayoutTheManagerFailsAtStart) {
     EXPECT_FALSE(g.booInicializar("/no/such/F_LOG.TXT"));
     ASSERT_EQ(ui->messages.size(), 1u);  // the layout manager's own box
     EXPECT_NE(ui->messages[0].text.find("F_LOG.TXT"), std::string::npos);
+}
+
+TEST(ErroresInicio, ALayoutThatCannotGiveTheLinesFailsAtStart) {
+    struct Case {
+        std::string layout, names;
+    } cases[] = {
+        {"REGISTRO|OTRO|5\nCAMPO|DESCRIPCION_ERROR|1|5|A\n", "ERROR"},
+        {"REGISTRO|ERROR|5\nCAMPO|DESCRIPCION_ERROR|1|5|A\n", "9 valores"},  // one field
+    };
+    test::TempDir dir;
+    for (const auto& c : cases) {
+        ui::ScopedRecordingUi ui;
+        ClsGestorErrores g;
+        EXPECT_FALSE(g.booInicializar(dir.write("f.txt", c.layout))) << c.layout;
+        ASSERT_EQ(ui->messages.size(), 1u) << c.layout;
+        EXPECT_EQ(ui->messages[0].title, "Formato De Errores");
+        EXPECT_NE(ui->messages[0].text.find(c.names), std::string::npos)
+            << text::toUtf8(ui->messages[0].text);
+        EXPECT_NE(ui->messages[0].text.find("f.txt"), std::string::npos);
+    }
 }
 
 }  // namespace
