@@ -25,6 +25,14 @@ void exigirFicheroNormal(const std::string& ruta) {
                    "El fichero de errores '" + ruta + "' no es un fichero normal");
 }
 
+// A line break inside a value would split its line of the error file and
+// leave a line without number, reference or code: it becomes a blank.
+std::string enUnaLinea(std::string s) {
+    for (char& c : s)
+        if (c == '\r' || c == '\n') c = ' ';
+    return s;
+}
+
 // The nine values of a line of the error file, in field order; the empty
 // ones fall on the layout's separators.
 CollectionPtr valoresLinea(const Variant& correlativo, const std::string& referencia,
@@ -167,10 +175,10 @@ bool ClsGestorErrores::booEscribirFicheroErrores(Fichero& fichero, const Collect
     if (!guard("Escribir Fichero Errores", [&] {
             if (!entrada) throwError(err::kObjectRequired);
             correlativo = entrada->item("CORRELATIVO");
-            codigo = entrada->item("CODIGO").toString();
-            tipo = entrada->item("TIPO").toString();
-            referencia = entrada->item("REFERENCIA").toString();
-            trozos = DescomponerDescripcion(entrada->item("DESCRIPCION").toString(), ok);
+            codigo = enUnaLinea(entrada->item("CODIGO").toString());
+            tipo = enUnaLinea(entrada->item("TIPO").toString());
+            referencia = enUnaLinea(entrada->item("REFERENCIA").toString());
+            trozos = DescomponerDescripcion(enUnaLinea(entrada->item("DESCRIPCION").toString()), ok);
         }))
         return false;
     // An entry is never lost: an empty description still gives its line.

@@ -64,6 +64,12 @@ TEST_F(ErroresTest, AnEntryWithAnEmptyDescriptionStillWritesItsLine) {
     EXPECT_EQ(lineas(), (std::vector<std::string>{"0001 R      999  AVI                       "}));
 }
 
+TEST_F(ErroresTest, ALineBreakInAValueDoesNotSplitTheLine) {
+    ASSERT_TRUE(gestor.booGrabarError(entrada(2, "801", "GRV", "Uno\r\nDos\nTres", "R\n1")));
+    EXPECT_EQ(test::readAll(gestor.strFicheroErrores),
+              "0002 R 1    801  GRV   Uno  Dos Tres       \r\n");
+}
+
 TEST(ErroresCorte, DescriptionsAreCutAtBlanks) {
     struct Case {
         int w;
