@@ -39,9 +39,9 @@ CollectionPtr valoresLinea(const Variant& correlativo, const std::string& refere
                            const std::string& codigo, const std::string& tipo,
                            const std::string& trozo) {
     auto valores = newCollection();
-    for (const Variant& v : {correlativo, Variant(""), Variant(referencia), Variant(""),
-                             Variant(codigo), Variant(""), Variant(tipo), Variant(""),
-                             Variant(trozo)})
+    for (const Variant& v :
+         {correlativo, Variant(""), Variant(referencia), Variant(""), Variant(codigo), Variant(""),
+          Variant(tipo), Variant(""), Variant(trozo)})
         valores->add(v);
     return valores;
 }
@@ -91,8 +91,7 @@ bool ClsGestorErrores::booInicializar(const std::string& p_strFichero) {
                                        valoresLinea(int16_t{0}, "", "000", "-----", ""));
         } catch (const RuntimeError& e) {
             throwError(e.number(), "El fichero de formato '" + p_strFichero +
-                                       "' no sirve para el fichero de errores: " +
-                                       e.description());
+                                       "' no sirve para el fichero de errores: " + e.description());
         }
         return true;
     });
@@ -178,7 +177,8 @@ bool ClsGestorErrores::booEscribirFicheroErrores(Fichero& fichero, const Collect
             codigo = enUnaLinea(entrada->item("CODIGO").toString());
             tipo = enUnaLinea(entrada->item("TIPO").toString());
             referencia = enUnaLinea(entrada->item("REFERENCIA").toString());
-            trozos = DescomponerDescripcion(enUnaLinea(entrada->item("DESCRIPCION").toString()), ok);
+            trozos =
+                DescomponerDescripcion(enUnaLinea(entrada->item("DESCRIPCION").toString()), ok);
         }))
         return false;
     // An entry is never lost: an empty description still gives its line.
