@@ -49,8 +49,12 @@ std::string strAbreviarRuta(const std::string& ruta, int32_t n) {
     std::string cabeza = ruta.substr(0, primera);
     std::string nombre = ultima == std::string::npos ? ruta : ruta.substr(ultima + 1);
 
-    // A name that does not fit at all is marked as such, n "#" characters.
-    if (nombre.size() > largo) return std::string(largo, '#');
+    if (nombre.size() > largo) {
+        // The name alone does not fit: its end (extension included) is what
+        // a reader needs, so it is kept behind an ellipsis.
+        if (largo <= 3) return nombre.substr(nombre.size() - largo);
+        return "..." + nombre.substr(nombre.size() - (largo - 3));
+    }
     if (ruta.size() < largo) return ruta;
     if (cabeza.size() + 4 + nombre.size() > largo) return nombre;
     return cabeza + "/..." + ruta.substr(ruta.size() - (largo - cabeza.size() - 4));

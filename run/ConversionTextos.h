@@ -38,8 +38,10 @@ Currency curBasMem_Currency(const std::string& texto, bool* p_booCorrecto = null
 // itself when shorter than n; else the head (the text before the first "/",
 // empty for an absolute path), "/..." and the end of the path, n characters
 // in all, when the whole name fits behind them; else the name alone when it
-// fits in n; else n "#" characters. Throws RuntimeError for an empty path
-// or an n outside 0 to 32767; the caller reports it.
+// fits in n; else the end of the name behind "..." (only the last n
+// characters of the name when n is 3 or less), so the result is never
+// unreadable filler. Throws RuntimeError for an empty path or an n outside
+// 0 to 32767; the caller reports it.
 std::string strAbreviarRuta(const std::string& ruta, int32_t n);
 
 }  // namespace orv

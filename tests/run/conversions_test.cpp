@@ -86,10 +86,11 @@ TEST(ShortenedPath, FollowsTheShorteningRules) {
     }
 }
 
-TEST(ShortenedPath, NameLongerThanTheRoomGivesAFillOfHashes) {
-    EXPECT_EQ(strAbreviarRuta("C:/dir/file.txt", 5), "#####");
-    EXPECT_EQ(strAbreviarRuta("/home/ana/presentacion.347", 10), "##########");
-    EXPECT_EQ(strAbreviarRuta("/home/ana/file.txt", 3), "###");
+TEST(ShortenedPath, NameLongerThanTheRoomKeepsItsEndReadable) {
+    // never a run of filler characters: the end of the name, extension included
+    EXPECT_EQ(strAbreviarRuta("C:/dir/file.txt", 5), "...xt");
+    EXPECT_EQ(strAbreviarRuta("/home/ana/presentacion.347", 10), "...ion.347");
+    EXPECT_EQ(strAbreviarRuta("/home/ana/file.txt", 3), "txt");
     EXPECT_EQ(strAbreviarRuta("/home/ana/file.txt", 0), "");
 }
 
