@@ -1,11 +1,10 @@
 #include "services/ClsGestorErrores.h"
 
-#include <fstream>
-
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/fs.h"
 #include "platform/text.h"
+#include "platform/textfile.h"
 #include "platform/ui.h"
 
 namespace orv {
@@ -48,30 +47,24 @@ CollectionPtr valoresLinea(const Variant& correlativo, const std::string& refere
 
 }  // namespace
 
+// The error file, appended to line by line: each line is written (and the
+// file closed) before the next is built, so a failure keeps every line before it.
 class ClsGestorErrores::Fichero {
 public:
     explicit Fichero(const std::string& ruta) : ruta_(ruta) {
         if (ruta.empty()) throwError(err::kFileNotFound, "No se ha indicado el fichero de errores");
         exigirFicheroNormal(ruta);
-        out_.open(fs::native(ruta), std::ios::binary | std::ios::app);
-        if (!out_)
+        if (!textfile::appendLines(ruta, {}))
             throwError(err::kPermissionDenied,
                        "No se puede abrir el fichero de errores '" + ruta + "'");
     }
     void escribir(const std::string& linea) {
-        out_ << linea << "\r\n";
-        out_.flush();
-        if (!out_)
+        if (!textfile::appendLine(ruta_, linea))
             throwError(err::kIo, "No se puede escribir en el fichero de errores '" + ruta_ + "'");
-    }
-    void cerrar() {
-        out_.close();
-        if (!out_) throwError(err::kIo, "No se puede cerrar el fichero de errores '" + ruta_ + "'");
     }
 
 private:
     std::string ruta_;
-    std::ofstream out_;
 };
 
 ClsGestorErrores::ClsGestorErrores() {
@@ -111,9 +104,7 @@ bool ClsGestorErrores::booGrabar(F escribir) {
     std::unique_ptr<Fichero> fichero;
     if (!guard("Grabar Error", [&] { fichero = std::make_unique<Fichero>(strFicheroErrores); }))
         return false;
-    bool ok = escribir(*fichero);
-    ok &= guard("Grabar Error", [&] { fichero->cerrar(); });
-    return ok;
+    return escribir(*fichero);
 }
 
 bool ClsGestorErrores::booGrabarListaErrores(const CollectionPtr& p_Errores) {
