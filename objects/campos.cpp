@@ -45,10 +45,6 @@ int32_t lngCampoEntero(const std::string& texto, int32_t posicion, bool blancoEs
     return static_cast<int32_t>(v);
 }
 
-std::string strClave(int32_t numero) {
-    return "K_" + std::to_string(numero);
-}
-
 std::string strCampoFila(const Collection& fila, int32_t posicion) {
     return fila.item(posicion).toString();
 }

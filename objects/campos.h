@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "objects/conversion/FuncConversionYColecciones.h"
 #include "platform/collection.h"
 
 namespace orv::kavrel {
@@ -56,9 +57,6 @@ inline constexpr const char* kTituloAplicacion = "Kavrel";
 // throws RuntimeError (type mismatch) naming the field and its text, and a
 // number beyond 32 bits throws RuntimeError (overflow).
 int32_t lngCampoEntero(const std::string& texto, int32_t posicion, bool blancoEsCero);
-
-// "K_" followed by the number in decimal digits ("-" kept).
-std::string strClave(int32_t numero);
 
 // The text at a position of a row (a collection of field texts).
 std::string strCampoFila(const Collection& fila, int32_t posicion);

@@ -115,7 +115,7 @@ bool booObtenerImportesPartidas(clsgestorObjetos& p_gestor, const CollectionPtr&
                 return;
             std::string centimos = strMemFic_Currency(importe * 100, 0);
             if (!p_colDestino) throwError(err::kObjectRequired);
-            p_colDestino->add(centimos, "K_" + std::to_string(partida));
+            p_colDestino->add(centimos, strClave(partida));
         });
     }
     return correcto;

@@ -1,5 +1,6 @@
 #include "run/clsLstDescrip.h"
 
+#include "objects/conversion/FuncConversionYColecciones.h"
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/fs.h"
@@ -72,7 +73,7 @@ bool clsLstDescrip::booSepararCampos(const std::string& linea,
 }
 
 std::string clsLstDescrip::strObtenerClave(int32_t clave) {
-    return "K_" + std::to_string(clave);
+    return strClave(clave);
 }
 
 const std::string& clsLstDescrip::campo(const std::vector<std::string>& campos, int16_t posicion) {

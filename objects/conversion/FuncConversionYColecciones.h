@@ -23,6 +23,12 @@
 
 namespace orv {
 
+// --- keys ---
+
+// The key of a number in keyed collections (description codes, output
+// positions, box numbers): "K_" followed by its decimal digits.
+std::string strClave(int32_t numero);
+
 // --- numbers ---
 
 // The decimal separator: "," (set on first use; nothing else changes it).
