@@ -9,8 +9,12 @@ void showFailure(const std::string& caption, const FailureInfo& info) {
 }
 
 void showCurrentFailure(const std::string& caption) noexcept {
+    showCurrentFailure(caption, ui::Icon::Information, ui::Buttons::Ok);
+}
+
+void showCurrentFailure(const std::string& caption, ui::Icon icon, ui::Buttons buttons) noexcept {
     try {
-        showFailure(caption, describeCurrentFailure());
+        ui::show(describeCurrentFailure().description, caption, icon, buttons);
     } catch (...) {
         // the box itself failed: nothing more can be shown
     }

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/error.h"
+#include "platform/ui.h"
 
 namespace orv {
 
@@ -23,6 +24,9 @@ namespace orv {
 void showFailure(const std::string& caption, const FailureInfo& info);
 // Inside a catch block: shows the box for the exception being handled.
 void showCurrentFailure(const std::string& caption) noexcept;
+// The same box with an icon and buttons of its own (its answer is not used).
+void showCurrentFailure(const std::string& caption, ui::Icon icon,
+                        ui::Buttons buttons = ui::Buttons::Ok) noexcept;
 
 // Runs f; on an exception shows the box and gives `onFailure` (a void f
 // gives true on success and false on failure).

@@ -64,10 +64,7 @@ bool clsLstDescrip::booSepararCampos(const std::string& linea,
             campos.emplace_back();
         return true;
     } catch (...) {
-        try {
-            ui::show(describeCurrentFailure().description, "", ui::Icon::None);
-        } catch (...) {
-        }
+        showCurrentFailure("", ui::Icon::None);
         return false;
     }
 }

@@ -1,6 +1,7 @@
 #include "services/FuncKavaldo.h"
 
 #include "platform/error.h"
+#include "platform/failure.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "services/Dravun.h"
@@ -36,8 +37,7 @@ bool booDescomponerRegistro(const std::string& p_strLinea, const CollectionPtr& 
         while (p_colCampos->count() < p_intNumCampos) p_colCampos->add(std::string());
         return true;
     } catch (...) {
-        FailureInfo info = describeCurrentFailure();
-        ui::show(info.description, dravun::kTituloAplicacion, ui::Icon::None, ui::Buttons::Ok);
+        showCurrentFailure(dravun::kTituloAplicacion, ui::Icon::None);
         return false;
     }
 }

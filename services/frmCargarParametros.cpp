@@ -5,6 +5,7 @@
 #include "common/basicas/FuncionesBasicas.h"
 #include "platform/cups/printers.h"
 #include "platform/error.h"
+#include "platform/failure.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "services/Dravun.h"
@@ -103,9 +104,7 @@ bool frmCargarParametros::booCrearControles() {
         definicionesFilas_ = std::move(definiciones);
         return true;
     } catch (...) {
-        FailureInfo info = describeCurrentFailure();
-        ui::show(info.description, "booCrearControles", ui::Icon::Information,
-                 ui::Buttons::OkCancel);
+        showCurrentFailure("booCrearControles", ui::Icon::Information, ui::Buttons::OkCancel);
         return false;
     }
 }
