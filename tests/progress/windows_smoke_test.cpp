@@ -168,10 +168,20 @@ TEST(RealWindows, BoxFormAndProgressWindowAreDrawnAndAnswered) {
         EXPECT_TRUE(person.waitUntilGone(c.id));
         // The list's first entry, from its menu below the list's button.
         person.click(w, px(3360 + 4515 - 120), px(1200 + 150));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // The menu is a window of its own, without a title; its first entry
+        // is clicked once it is shown (on a busy machine that takes a moment).
+        auto menu = person.waitForWindow("", w.id, 5);
         expectDrawn(person, w, "smoke_list.png");
-        person.click(w, px(3360 + 4515), px(1200 + 315) + 10);
-        person.click(w, px(8640 + 600), px(form.okBox.top + 180));
+        if (menu) {
+            person.click(menu, menu.w / 2, menu.h / 4);
+            person.waitUntilGone(menu.id, 2);
+        }
+        // While the list's menu lets go of the pointer a click can be lost:
+        // OK is clicked again until the form has gone.
+        for (int i = 0; i < 5; ++i) {
+            person.click(w, px(8640 + 600), px(form.okBox.top + 180));
+            if (person.waitUntilGone(w.id, 2)) break;
+        }
     });
     ui::FormSpec chosen = form;
     ASSERT_EQ(chdir(folder.path().c_str()), 0);
