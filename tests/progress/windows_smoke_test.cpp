@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -51,6 +52,9 @@ void expectDrawn(test::Person& person, const test::Person::Window& w, const std:
     EXPECT_EQ(shot.colours(0, 0, 4, 4), 1u) << "the screen behind the windows is plain";
 }
 
+// The step the test is at, for the watchdog's message.
+std::atomic<const char*> step{"start"};
+
 // Stops the X server when the test has not ended in time, so that a window
 // nobody answered ends the test (the toolkit loses its display) instead of
 // hanging it.
@@ -60,7 +64,10 @@ public:
         : thread_([this, &x, limit] {
               std::unique_lock<std::mutex> lock(m_);
               if (!cv_.wait_for(lock, limit, [this] { return done_; })) {
-                  std::fprintf(stderr, "windows smoke test: no answer in time, display stopped\n");
+                  std::fprintf(stderr,
+                               "windows smoke test: no answer in time at step '%s', display "
+                               "stopped\n",
+                               step.load());
                   x.stop();
               }
           }) {}
@@ -102,6 +109,7 @@ TEST(RealWindows, BoxFormAndProgressWindowAreDrawnAndAnswered) {
     test::Person person(x.name());
     ASSERT_TRUE(person.connected());
 
+    step = "message box";
     // A message box answers with its default button on Enter.
     auto box = std::async(std::launch::async, [&] {
         auto w = person.waitForWindow("Título de la caja");
@@ -113,6 +121,7 @@ TEST(RealWindows, BoxFormAndProgressWindowAreDrawnAndAnswered) {
     box.get();
     EXPECT_EQ(a, ui::Answer::No);
 
+    step = "form accepted with Enter";
     // The form: Enter accepts it with the texts it showed; the close box cancels.
     ui::FormSpec form;
     form.title = "Cargar Parámetros"_a;
@@ -157,6 +166,7 @@ TEST(RealWindows, BoxFormAndProgressWindowAreDrawnAndAnswered) {
     auto choose = std::async(std::launch::async, [&] {
         auto w = person.waitForWindow("Cargar Parámetros");
         if (!w) return;
+        step = "file chooser";
         person.click(w, px(7980 + 200), px(700 + 150));
         auto c = person.waitForWindow("Seleccione un Archivo");
         expectDrawn(person, c, "smoke_chooser.png");
@@ -166,6 +176,7 @@ TEST(RealWindows, BoxFormAndProgressWindowAreDrawnAndAnswered) {
         person.type(c, "elegido.txt");
         person.pressKey(c, "Return");
         EXPECT_TRUE(person.waitUntilGone(c.id));
+        step = "list entry";
         // The list's first entry, from its menu below the list's button.
         person.click(w, px(3360 + 4515 - 120), px(1200 + 150));
         // The menu is a window of its own, without a title; its first entry
@@ -176,6 +187,7 @@ TEST(RealWindows, BoxFormAndProgressWindowAreDrawnAndAnswered) {
             person.click(menu, menu.w / 2, menu.h / 4);
             person.waitUntilGone(menu.id, 2);
         }
+        step = "form accepted with OK";
         // While the list's menu lets go of the pointer a click can be lost:
         // OK is clicked again until the form has gone.
         for (int i = 0; i < 5; ++i) {
@@ -192,6 +204,7 @@ TEST(RealWindows, BoxFormAndProgressWindowAreDrawnAndAnswered) {
     EXPECT_EQ(chosen.rows[1].text, picked);
     EXPECT_EQ(chosen.rows[2].text, "Impresora & Co");
 
+    step = "form closed by its close box";
     auto close = std::async(std::launch::async, [&] {
         auto w = person.waitForWindow("Cargar Parámetros");
         if (w) person.clickCloseBox(w);
@@ -200,6 +213,7 @@ TEST(RealWindows, BoxFormAndProgressWindowAreDrawnAndAnswered) {
     EXPECT_FALSE(ui::current().showForm(cancelled));
     close.get();
 
+    step = "progress window";
     // The progress window is drawn as soon as it is shown, without events.
     clsGestorProgreso p;
     p.strIdioma("C");
@@ -218,6 +232,7 @@ TEST(RealWindows, BoxFormAndProgressWindowAreDrawnAndAnswered) {
     // window closes with the flag set. Nothing happens until the run lets
     // the window handle its events.
     ASSERT_TRUE(progress);
+    step = "progress window's close box";
     person.clickCloseBox(progress);
     EXPECT_FALSE(p.booCancelado());
     auto confirm = std::async(std::launch::async, [&] {
