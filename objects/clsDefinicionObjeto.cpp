@@ -11,8 +11,74 @@ namespace orv {
 using namespace orv::literals;
 using namespace orv::kavrel;
 
+int32_t CampoNumero::valor(const std::string& titulo) const {
+    if (fallo_) showFailure(titulo, *fallo_);
+    return valor_;
+}
+
+namespace {
+
+TipoDato tipoDatoDe(const std::string& t) {
+    static const std::pair<const char*, TipoDato> kTipos[] = {
+        {"IMPORTE", TipoDato::Importe},       {"ENTERO_EDIT", TipoDato::EnteroEdit},
+        {"FECHA", TipoDato::Fecha},           {"REAL", TipoDato::Real},
+        {"PORCENTAJE", TipoDato::Porcentaje}, {"TEXTO", TipoDato::Texto},
+        {"EPIGRAFE", TipoDato::Epigrafe},     {"MARCA", TipoDato::Marca},
+        {"LOGICO", TipoDato::Logico},         {"CODIGO", TipoDato::Codigo},
+        {"ENTERO", TipoDato::Entero},
+    };
+    for (const auto& [nombre, tipo] : kTipos)
+        if (t == nombre) return tipo;
+    return TipoDato::Otro;
+}
+
+std::string normalizado(const Collection& fila, int32_t campo) {
+    return text::upper(text::trim(strCampoFila(fila, campo)));
+}
+
+CampoNumero numeroDe(const Collection& fila, int32_t campo, bool blancoEsCero) {
+    return CampoNumero::de(
+        [&] { return lngCampoEntero(strCampoFila(fila, campo), campo, blancoEsCero); });
+}
+
+Collection::Key claveDe(const CampoNumero& n) {
+    return Collection::Key(n.valido() && n.valorOCero() != 0 ? strClave(n.valorOCero())
+                                                             : std::string());
+}
+
+}  // namespace
+
 clsDefinicionObjeto::clsDefinicionObjeto() {
     quietly([&] { Propiedades = newCollection(); });
+}
+
+PropiedadDefinida clsDefinicionObjeto::entradaDe(const Collection& f) {
+    PropiedadDefinida p;
+    p.fila = &f;
+    p.campo = strCampoFila(f, kCampo);
+    p.clave = Collection::Key(p.campo);
+    p.nombre = normalizado(f, kCampo);
+    p.claveNombre = Collection::Key(p.nombre);
+    p.tipoMemoria = normalizado(f, kTipo);
+    p.variante = tipoVariante(p.tipoMemoria);
+    p.tipoDato = normalizado(f, kTipoDato);
+    p.dato = tipoDatoDe(p.tipoDato);
+    p.defecto = valorDefecto(p.tipoMemoria, text::trim(strCampoFila(f, kValDef)));
+    p.obligatorio = normalizado(f, kObligatorio) == "S";
+    p.admiteNegativo = normalizado(f, kAdmiteNeg) == "S";
+    p.tag = normalizado(f, kTag);
+    p.numero = numeroDe(f, kNum, false);
+    p.contador = numeroDe(f, kContador, false);
+    p.contadorAlternativo = numeroDe(f, kContadorAlternativo, false);
+    p.partida = numeroDe(f, kPartida, true);
+    p.decimales = CampoNumero::de([&]() -> int32_t {
+        std::string s = text::trim(strCampoFila(f, kDecimales));
+        return s.empty() ? 0 : roundToInt16(val(s));
+    });
+    p.claveContador = claveDe(p.contador);
+    p.claveContadorAlternativo = claveDe(p.contadorAlternativo);
+    p.clavePartida = claveDe(p.partida);
+    return p;
 }
 
 bool clsDefinicionObjeto::booCargarPropiedad(const CollectionPtr& p_Fila,
@@ -29,84 +95,119 @@ bool clsDefinicionObjeto::booCargarPropiedad(const CollectionPtr& p_Fila,
             throwError(err::kInvalidCall, origen + "la propiedad no tiene nombre (CAMPO vacío)"_a);
         // A default that its memory type cannot hold would give the records a
         // value of another type: the definition is refused now.
-        std::string tipo = text::upper(text::trim(strCampoFila(*p_Fila, kTipo)));
-        std::string defecto = text::trim(strCampoFila(*p_Fila, kValDef));
+        PropiedadDefinida p;
         try {
-            valorDefecto(tipo, defecto);
+            p = entradaDe(*p_Fila);
         } catch (const RuntimeError& e) {
-            throwError(e.number(), origen + "el valor por defecto '" + defecto +
+            std::string tipo = normalizado(*p_Fila, kTipo);
+            throwError(e.number(), origen + "el valor por defecto '" +
+                                       text::trim(strCampoFila(*p_Fila, kValDef)) +
                                        "' de la propiedad '" + campo + "' no cabe en el tipo " +
                                        tipo + ": " + e.description());
         }
+        tabla();  // in step with the rows before this one joins them
         if (!Propiedades->tryAdd(Variant(p_Fila), campo))
             throwError(err::kKeyInUse, origen + "la propiedad '" + campo +
                                            "' está repetida en el objeto '"_a + strNombre + "'");
+        tabla_.push_back(std::move(p));
+        plantilla_.reset();
+        tablaDe_ = Propiedades.get();
         return true;
     });
 }
 
-const Collection& clsDefinicionObjeto::fila(const std::string& p_strPropiedad) const {
-    const Variant* v = Propiedades ? Propiedades->find(p_strPropiedad) : nullptr;
-    if (!v)
-        throwError(err::kSubscript, "La propiedad '" + p_strPropiedad +
+const std::vector<PropiedadDefinida>& clsDefinicionObjeto::tabla() const {
+    // Propiedades is public: when it is another collection, or holds another
+    // number of rows, the table is made again from its rows.
+    if (Propiedades.get() != tablaDe_ ||
+        tabla_.size() != static_cast<std::size_t>(Propiedades ? Propiedades->count() : 0)) {
+        tabla_.clear();
+        plantilla_.reset();
+        tablaDe_ = nullptr;
+        if (Propiedades) {
+            for (const auto& e : *Propiedades) {
+                const Collection* f = e.value.pointer<Collection>();
+                if (!f) throwError(err::kObjectRequired);
+                tabla_.push_back(entradaDe(*f));
+            }
+            tablaDe_ = Propiedades.get();
+        }
+    }
+    return tabla_;
+}
+
+const PropiedadDefinida* clsDefinicionObjeto::propiedad(std::string_view p_strPropiedad) const {
+    if (!Propiedades) return nullptr;
+    int32_t posicion = Propiedades->positionOf(p_strPropiedad);
+    if (posicion == 0) return nullptr;
+    return &tabla()[static_cast<std::size_t>(posicion - 1)];
+}
+
+const PropiedadDefinida& clsDefinicionObjeto::entrada(std::string_view p_strPropiedad) const {
+    const PropiedadDefinida* p = propiedad(p_strPropiedad);
+    if (!p)
+        throwError(err::kSubscript, "La propiedad '" + std::string(p_strPropiedad) +
                                         "' no está definida en el objeto '"_a + strNombre + "'");
-    auto row = v->as<Collection>();
-    if (!row) throwError(err::kObjectRequired);
-    return *row;
+    return *p;
+}
+
+const Collection& clsDefinicionObjeto::fila(const std::string& p_strPropiedad) const {
+    const Collection* f = entrada(p_strPropiedad).fila;
+    if (!f) throwError(err::kObjectRequired);
+    return *f;
+}
+
+template <class R, class F>
+R clsDefinicionObjeto::leer(const std::string& p_strPropiedad, const std::string& p_strTitulo,
+                            F&& f) {
+    if (const PropiedadDefinida* p = propiedad(p_strPropiedad)) return f(*p);
+    return guard(
+        p_strTitulo, [&]() -> R { return f(entrada(p_strPropiedad)); }, R{});
 }
 
 std::string clsDefinicionObjeto::strCampoNormalizado(const std::string& p_strPropiedad,
                                                      int32_t p_lngCampo,
                                                      const std::string& p_strTitulo) {
-    return guard(p_strTitulo, [&] {
-        return text::upper(text::trim(strCampoFila(fila(p_strPropiedad), p_lngCampo)));
-    });
+    return guard(p_strTitulo, [&] { return normalizado(fila(p_strPropiedad), p_lngCampo); });
 }
 
-int32_t clsDefinicionObjeto::lngCampoNumero(const std::string& p_strPropiedad, int32_t p_lngCampo,
-                                            const std::string& p_strTitulo,
-                                            bool p_booBlancoEsCero) {
-    return guard(
-        p_strTitulo,
-        [&] {
-            return lngCampoEntero(strCampoFila(fila(p_strPropiedad), p_lngCampo), p_lngCampo,
-                                  p_booBlancoEsCero);
-        },
-        0);
-}
-
-bool clsDefinicionObjeto::booCampoMarca(const std::string& p_strPropiedad, int32_t p_lngCampo,
-                                        const std::string& p_strTitulo, const char* p_strLetra) {
-    return guard(p_strTitulo, [&] {
-        return text::upper(text::trim(strCampoFila(fila(p_strPropiedad), p_lngCampo))) ==
-               p_strLetra;
+int32_t clsDefinicionObjeto::lngCampoNumero(const std::string& p_strPropiedad,
+                                            CampoNumero PropiedadDefinida::*p_campo,
+                                            const std::string& p_strTitulo) {
+    return leer<int32_t>(p_strPropiedad, p_strTitulo, [&](const PropiedadDefinida& p) {
+        return (p.*p_campo).valor(p_strTitulo);
     });
 }
 
 int32_t clsDefinicionObjeto::lngNumero(const std::string& p) {
-    return lngCampoNumero(p, kNum, "Longitud del campo", false);
+    return lngCampoNumero(p, &PropiedadDefinida::numero, "Longitud del campo");
 }
 int32_t clsDefinicionObjeto::lngLongitudExterna(const std::string& p) {
-    return lngCampoNumero(p, kLonExt, "Longitud externa del campo", false);
+    return guard(
+        "Longitud externa del campo",
+        [&] { return lngCampoEntero(strCampoFila(fila(p), kLonExt), kLonExt, false); }, 0);
 }
 int32_t clsDefinicionObjeto::lngLongitudSalida(const std::string& p) {
-    return lngCampoNumero(p, kLonSal, "Longitud salida del campo", false);
+    return guard(
+        "Longitud salida del campo",
+        [&] { return lngCampoEntero(strCampoFila(fila(p), kLonSal), kLonSal, false); }, 0);
 }
 int32_t clsDefinicionObjeto::lngContador(const std::string& p) {
-    return lngCampoNumero(p, kContador, "Contador", false);
+    return lngCampoNumero(p, &PropiedadDefinida::contador, "Contador");
 }
 int32_t clsDefinicionObjeto::lngContadorAlternativo(const std::string& p) {
-    return lngCampoNumero(p, kContadorAlternativo, "Contador", false);
+    return lngCampoNumero(p, &PropiedadDefinida::contadorAlternativo, "Contador");
 }
 int32_t clsDefinicionObjeto::lngPartida(const std::string& p) {
-    return lngCampoNumero(p, kPartida, "Partida", true);
+    return lngCampoNumero(p, &PropiedadDefinida::partida, "Partida");
 }
 
 std::string clsDefinicionObjeto::strTipoMemoria(const std::string& p) {
-    return strCampoNormalizado(p, kTipo, "Tipo Memoria");
+    return leer<std::string>(p, "Tipo Memoria",
+                             [](const PropiedadDefinida& e) { return e.tipoMemoria; });
 }
 std::string clsDefinicionObjeto::strTipoDato(const std::string& p) {
-    return strCampoNormalizado(p, kTipoDato, "Tipo Dato");
+    return leer<std::string>(p, "Tipo Dato", [](const PropiedadDefinida& e) { return e.tipoDato; });
 }
 std::string clsDefinicionObjeto::strTipoExterno(const std::string& p) {
     return strCampoNormalizado(p, kTipoExt, "Tipo Externo");
@@ -118,24 +219,26 @@ std::string clsDefinicionObjeto::strModalidad(const std::string& p) {
     return strCampoNormalizado(p, kModalidad, "Modalidad");
 }
 std::string clsDefinicionObjeto::strTag(const std::string& p) {
-    return strCampoNormalizado(p, kTag, "Tag");
+    return leer<std::string>(p, "Tag", [](const PropiedadDefinida& e) { return e.tag; });
 }
 
 bool clsDefinicionObjeto::booObligatorio(const std::string& p) {
-    return booCampoMarca(p, kObligatorio, "Obligatorio", "S");
+    return leer<bool>(p, "Obligatorio", [](const PropiedadDefinida& e) { return e.obligatorio; });
 }
 bool clsDefinicionObjeto::booAdmiteNegativo(const std::string& p) {
-    return booCampoMarca(p, kAdmiteNeg, "Admite Negativo", "S");
+    return leer<bool>(p, "Admite Negativo",
+                      [](const PropiedadDefinida& e) { return e.admiteNegativo; });
 }
 bool clsDefinicionObjeto::booSubPartida(const std::string& p) {
-    return booCampoMarca(p, kSubPartida, "SubPartida", "X");
+    return guard("SubPartida", [&] { return normalizado(fila(p), kSubPartida) == "X"; });
 }
 
 std::string clsDefinicionObjeto::strPropiedad(int16_t p_intPosicion) {
     return guard("Propiedad", [&] {
-        auto row = Propiedades->item(int32_t(p_intPosicion)).as<Collection>();
-        if (!row) throwError(err::kObjectRequired);
-        return text::upper(text::trim(strCampoFila(*row, kCampo)));
+        const auto& t = tabla();
+        if (p_intPosicion < 1 || static_cast<std::size_t>(p_intPosicion) > t.size())
+            throwError(err::kSubscript);
+        return t[static_cast<std::size_t>(p_intPosicion - 1)].nombre;
     });
 }
 
@@ -148,23 +251,18 @@ std::string clsDefinicionObjeto::strDescripcion(const std::string& p_strPropieda
 }
 
 int16_t clsDefinicionObjeto::intDecimales(const std::string& p_strPropiedad) {
-    return guard(
-        "Decimales",
-        [&]() -> int16_t {
-            std::string s = text::trim(strCampoFila(fila(p_strPropiedad), kDecimales));
-            if (s.empty()) return 0;
-            return roundToInt16(val(s));
-        },
-        int16_t(0));
+    return static_cast<int16_t>(
+        lngCampoNumero(p_strPropiedad, &PropiedadDefinida::decimales, "Decimales"));
 }
 
 void clsDefinicionObjeto::ObtenerListaPropiedades(const CollectionPtr& p_Lista) {
     if (!p_Lista || !Propiedades) return;
     p_Lista->clear();
+    p_Lista->reserve(static_cast<std::size_t>(Propiedades->count()));
     for (const auto& entry : *Propiedades)
         quietly([&] {
-            auto row = entry.value.as<Collection>();
-            if (row) p_Lista->add(Variant(strCampoFila(*row, kCampo)));
+            if (const Collection* row = entry.value.pointer<Collection>())
+                p_Lista->add(Variant(strCampoFila(*row, kCampo)));
         });
 }
 

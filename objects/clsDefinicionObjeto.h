@@ -4,21 +4,25 @@
 // It holds the object's name and its property rows (the storage rows of
 // OBJ_PRO.TXT, 22 field texts each, see campos.h) keyed by CAMPO in the order
 // of the file, and answers every question about one property: the getters
-// read one field and normalise it, the value-record members make records
-// with typed defaults, the text forms turn a record's values into print,
-// file and box-table texts.
+// give one field normalised, the value-record members make records with
+// typed defaults, the text forms turn a record's values into print, file
+// and box-table texts. Each row is read once, when the definition takes it,
+// into the object's typed property table (propiedad.h); the answers come
+// from the table. A row changed in place afterwards is not read again.
 //
 // Every member shows its own failures in a box titled with its caption and
 // gives its empty result (0, "", False); none throws.
 #include <cstdint>
-#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "objects/propiedad.h"
 #include "platform/collection.h"
 
 namespace orv {
 
-class clsDefinicionObjeto : public Object {
+class clsDefinicionObjeto final : public Object {
 public:
     clsDefinicionObjeto();
 
@@ -71,6 +75,15 @@ public:
     // order. No box.
     void ObtenerListaPropiedades(const CollectionPtr& p_Lista);
 
+    // --- the typed property table ---
+
+    // One entry a property row of Propiedades, in its order (made again
+    // from the rows when Propiedades was replaced or its count changed).
+    const std::vector<PropiedadDefinida>& tabla() const;
+    // The entry of the property (name compared as Propiedades keys are), or
+    // nullptr.
+    const PropiedadDefinida* propiedad(std::string_view p_strPropiedad) const;
+
     // --- text forms and output tables ---
 
     std::string strValorPAN(const std::string& p_strPropiedad, const CollectionPtr& p_Objeto);
@@ -87,25 +100,39 @@ public:
 private:
     enum class Forma { Pan, Fic, Partidas };
 
-    // The row of the property; throws when the object does not define it.
+    // The entry of the property; throws when the object does not define it.
+    const PropiedadDefinida& entrada(std::string_view p_strPropiedad) const;
+    // The row of the property; throws as entrada().
     const Collection& fila(const std::string& p_strPropiedad) const;
     // The field of the property's row, upper-cased and trimmed.
     std::string strCampoNormalizado(const std::string& p_strPropiedad, int32_t p_lngCampo,
                                     const std::string& p_strTitulo);
-    int32_t lngCampoNumero(const std::string& p_strPropiedad, int32_t p_lngCampo,
-                           const std::string& p_strTitulo, bool p_booBlancoEsCero);
-    bool booCampoMarca(const std::string& p_strPropiedad, int32_t p_lngCampo,
-                       const std::string& p_strTitulo, const char* p_strLetra);
+    // A field of the entry, after the box titled `p_strTitulo` when the
+    // object does not define the property.
+    template <class R, class F>
+    R leer(const std::string& p_strPropiedad, const std::string& p_strTitulo, F&& f);
+    int32_t lngCampoNumero(const std::string& p_strPropiedad,
+                           CampoNumero PropiedadDefinida::*p_campo, const std::string& p_strTitulo);
 
+    std::string strValorForma(Forma p_forma, const PropiedadDefinida& p_propiedad,
+                              const CollectionPtr& p_Objeto, bool p_booTexto);
     std::string strValorForma(Forma p_forma, const std::string& p_strPropiedad,
                               const CollectionPtr& p_Objeto, bool p_booTexto);
-    // Runs `p_paso` with the name (upper-cased, trimmed) of every property in
-    // definition order, each in its own guard titled `p_strTitulo`; false
-    // when the table is missing or any step failed.
-    bool booPorPropiedad(const std::string& p_strTitulo, const CollectionPtr& p_Tabla,
-                         const std::function<void(const std::string&)>& p_paso);
+    // Runs `p_paso` with every entry of the table in definition order, each
+    // in its own guard titled `p_strTitulo`; false when the table is missing
+    // or any step failed.
+    template <class F>
+    bool booPorPropiedad(const std::string& p_strTitulo, const CollectionPtr& p_Tabla, F&& p_paso);
     bool booObtenerMAC(Forma p_forma, const CollectionPtr& p_Objeto, const CollectionPtr& p_MAC,
                        bool p_booUtilizarContadorAlternativo);
+
+    // The entry of a row; throws when VAL_DEF does not fit the memory type.
+    static PropiedadDefinida entradaDe(const Collection& p_Fila);
+    mutable std::vector<PropiedadDefinida> tabla_;
+    mutable const Collection* tablaDe_ = nullptr;  // the Propiedades it was made of
+    // A record of the defaults, made once from the table: a new record is
+    // its copy.
+    mutable std::shared_ptr<const Collection> plantilla_;
 };
 
 using clsDefinicionObjetoPtr = std::shared_ptr<clsDefinicionObjeto>;

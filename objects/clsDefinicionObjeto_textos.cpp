@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "objects/campos.h"
@@ -35,6 +36,8 @@ bool esCero(const Variant& v) {
 }
 
 std::string texto(const Variant& v) {
+    if (const std::string* s = v.stringIf()) return text::trim(*s);
+    if (v.type() == VarType::Long) return std::to_string(v.toInt32());
     return text::trim(v.toString());
 }
 
@@ -74,52 +77,78 @@ std::string ceroComoTexto(std::string s) {
 
 }  // namespace
 
-std::string clsDefinicionObjeto::strValorForma(Forma p_forma, const std::string& p_strPropiedad,
+std::string clsDefinicionObjeto::strValorForma(Forma p_forma, const PropiedadDefinida& p,
                                                const CollectionPtr& p_Objeto, bool p_booTexto) {
-    const std::string caption = p_forma == Forma::Pan   ? "Valor PAN"
-                                : p_forma == Forma::Fic ? "Valor FIC"
-                                                        : "Valor Tabla Partidas";
+    const char* caption = p_forma == Forma::Pan   ? "Valor PAN"
+                          : p_forma == Forma::Fic ? "Valor FIC"
+                                                  : "Valor Tabla Partidas";
     return guard(caption, [&]() -> std::string {
-        const Variant& v = valorDelRegistro(p_Objeto, strNombre, p_strPropiedad);
-        const std::string tipo = strTipoDato(p_strPropiedad);
+        const Variant& v = valorDelRegistro(p_Objeto, strNombre, p.claveNombre);
         const bool pan = p_forma == Forma::Pan, fic = p_forma == Forma::Fic;
 
-        if (tipo == "IMPORTE" || tipo == "ENTERO_EDIT") {
-            int16_t dec = tipo == "IMPORTE" ? 2 : 0;
-            if (pan) return strMemPan_Currency(v.toCurrency(), true, dec, false);
-            std::string s = strMemFic_Currency(v.toCurrency(), dec);
-            if (fic) return ceroComoTexto(s);
-            return dec ? strQuitarPuntoDecimal(s) : s;
-        }
-        if (tipo == "FECHA") {
-            if (pan) return strNormalizarFecha(v.toString());
-            if (fic) {
-                std::string n = strNormalizarFecha(v.toString());  // DD-MM-YYYY
-                return n.empty() ? n : n.substr(6, 4) + n.substr(3, 2) + n.substr(0, 2);
+        switch (p.dato) {
+            case TipoDato::Importe:
+            case TipoDato::EnteroEdit: {
+                int16_t dec = p.dato == TipoDato::Importe ? 2 : 0;
+                if (pan) return strMemPan_Currency(v.toCurrency(), true, dec, false);
+                std::string s = strMemFic_Currency(v.toCurrency(), dec);
+                if (fic) return ceroComoTexto(std::move(s));
+                return dec ? strQuitarPuntoDecimal(s) : s;
             }
-            return p_booTexto ? strFechaAAAAMMDD(v.toString()) : std::string();
+            case TipoDato::Fecha: {
+                if (pan) return strNormalizarFecha(v.toString());
+                if (fic) {
+                    std::string n = strNormalizarFecha(v.toString());  // DD-MM-YYYY
+                    return n.empty() ? n : n.substr(6, 4) + n.substr(3, 2) + n.substr(0, 2);
+                }
+                return p_booTexto ? strFechaAAAAMMDD(v.toString()) : std::string();
+            }
+            case TipoDato::Real:
+            case TipoDato::Porcentaje: {
+                int16_t dec = static_cast<int16_t>(p.decimales.valor("Decimales"));
+                if (pan) return strMemPan_Currency(v.toCurrency(), false, dec, false);
+                if (fic) return ceroComoTexto(strMemFic_Currency(v.toCurrency(), dec));
+                Currency enUnidades = Currency::fromDouble(v.toDouble() * std::pow(10.0, dec));
+                return strMemFic_Currency(enUnidades, 0);
+            }
+            case TipoDato::Texto:
+                return texto(v);
+            case TipoDato::Epigrafe:
+            case TipoDato::Marca:
+                if (p_forma != Forma::Partidas) return texto(v);
+                break;
+            case TipoDato::Logico:
+                return logico(v) ? (p_forma == Forma::Partidas ? "1" : "X") : "";
+            case TipoDato::Codigo:
+                if (pan) return codigoConCeros(v, p.numero.valor("Longitud del campo"));
+                if (fic) return ceroComoTexto(texto(v));
+                return esCero(v) ? std::string() : texto(v);
+            case TipoDato::Entero:
+                if (fic) return ceroComoTexto(texto(v));
+                return esCero(v) ? std::string() : texto(v);
+            case TipoDato::Otro:
+                break;
         }
-        if (tipo == "REAL" || tipo == "PORCENTAJE") {
-            int16_t dec = intDecimales(p_strPropiedad);
-            if (pan) return strMemPan_Currency(v.toCurrency(), false, dec, false);
-            if (fic) return ceroComoTexto(strMemFic_Currency(v.toCurrency(), dec));
-            Currency enUnidades = Currency::fromDouble(v.toDouble() * std::pow(10.0, dec));
-            return strMemFic_Currency(enUnidades, 0);
-        }
-        if (tipo == "TEXTO") return texto(v);
-        if ((tipo == "EPIGRAFE" || tipo == "MARCA") && p_forma != Forma::Partidas) return texto(v);
-        if (tipo == "LOGICO") return logico(v) ? (p_forma == Forma::Partidas ? "1" : "X") : "";
-        if (tipo == "CODIGO") {
-            if (pan) return codigoConCeros(v, lngNumero(p_strPropiedad));
-            if (fic) return ceroComoTexto(texto(v));
-            return esCero(v) ? std::string() : texto(v);
-        }
-        if (tipo == "ENTERO") {
-            if (fic) return ceroComoTexto(texto(v));
-            return esCero(v) ? std::string() : texto(v);
-        }
+        ui::show("La propiedad '" + p.nombre + "' del objeto '" + strNombre +
+                     "' tiene un tipo desconocido '" + p.tipoDato + "'",
+                 caption, ui::Icon::Information);
+        return {};
+    });
+}
+
+std::string clsDefinicionObjeto::strValorForma(Forma p_forma, const std::string& p_strPropiedad,
+                                               const CollectionPtr& p_Objeto, bool p_booTexto) {
+    const char* caption = p_forma == Forma::Pan   ? "Valor PAN"
+                          : p_forma == Forma::Fic ? "Valor FIC"
+                                                  : "Valor Tabla Partidas";
+    const PropiedadDefinida* p = propiedad(p_strPropiedad);
+    if (p) return strValorForma(p_forma, *p, p_Objeto, p_booTexto);
+    // Not defined: the record's entry is asked for first, as for a value
+    // the record lacks, then the data type.
+    return guard(caption, [&]() -> std::string {
+        valorDelRegistro(p_Objeto, strNombre, p_strPropiedad);
         ui::show("La propiedad '" + p_strPropiedad + "' del objeto '" + strNombre +
-                     "' tiene un tipo desconocido '" + tipo + "'",
+                     "' tiene un tipo desconocido '" + strTipoDato(p_strPropiedad) + "'",
                  caption, ui::Icon::Information);
         return {};
     });
@@ -141,16 +170,19 @@ std::string clsDefinicionObjeto::strValorTablaPartidas(const std::string& p_strP
     return strValorForma(Forma::Partidas, p_strPropiedad, p_Objeto, p_booTexto);
 }
 
+template <class F>
 bool clsDefinicionObjeto::booPorPropiedad(const std::string& p_strTitulo,
-                                          const CollectionPtr& p_Tabla,
-                                          const std::function<void(const std::string&)>& p_paso) {
+                                          const CollectionPtr& p_Tabla, F&& p_paso) {
+    const std::vector<PropiedadDefinida>* t = nullptr;
     if (!guard(p_strTitulo, [&] {
             if (!p_Tabla) throwError(err::kObjectRequired);
+            t = &tabla();
         }))
         return false;
     bool correcto = true;
-    for (int32_t i = 1; i <= Propiedades->count() && i <= INT16_MAX; ++i)
-        correcto &= guard(p_strTitulo, [&] { p_paso(strPropiedad(int16_t(i))); });
+    // Positions are counted in 16 bits.
+    std::size_t n = std::min<std::size_t>(t->size(), INT16_MAX);
+    for (std::size_t i = 0; i < n; ++i) correcto &= guard(p_strTitulo, [&] { p_paso((*t)[i]); });
     return correcto;
 }
 
@@ -158,16 +190,21 @@ bool clsDefinicionObjeto::booObtenerMAC(Forma p_forma, const CollectionPtr& p_Ob
                                         const CollectionPtr& p_MAC,
                                         bool p_booUtilizarContadorAlternativo) {
     const std::string caption = p_forma == Forma::Pan ? "Obtener MAC" : "Obtener MAC FIC";
-    return booPorPropiedad(caption, p_MAC, [&](const std::string& nombre) {
-        int32_t posicion =
-            p_booUtilizarContadorAlternativo ? lngContadorAlternativo(nombre) : lngContador(nombre);
+    quietly([&] {
+        if (p_MAC) p_MAC->reserve(static_cast<std::size_t>(p_MAC->count()) + tabla().size());
+    });
+    return booPorPropiedad(caption, p_MAC, [&](const PropiedadDefinida& p) {
+        const CampoNumero& n =
+            p_booUtilizarContadorAlternativo ? p.contadorAlternativo : p.contador;
+        int32_t posicion = n.valor("Contador");
         if (posicion == 0) return;
-        std::string valor = strValorForma(p_forma, nombre, p_Objeto, false);
-        if (!p_MAC->tryAdd(Variant(valor), strClave(posicion)))
+        const Collection::Key& clave =
+            p_booUtilizarContadorAlternativo ? p.claveContadorAlternativo : p.claveContador;
+        if (!p_MAC->tryAdd(Variant(strValorForma(p_forma, p, p_Objeto, false)), clave))
             throwError(err::kKeyInUse, "La posición de salida "_a + std::to_string(posicion) +
-                                           " de la propiedad '" + nombre + "' del objeto '" +
-                                           strNombre + "' ya está en la tabla ("_a +
-                                           strClave(posicion) + ")");
+                                           " de la propiedad '" + p.nombre + "' del objeto '" +
+                                           strNombre + "' ya está en la tabla ("_a + clave.text +
+                                           ")");
     });
 }
 
@@ -187,18 +224,18 @@ bool clsDefinicionObjeto::booObtenerTablaPartidas(const CollectionPtr& p_Objeto,
                                                   const CollectionPtr& p_TablaPartidas,
                                                   bool p_booTexto) {
     return booPorPropiedad(
-        "Obtener Tabla de Partidas", p_TablaPartidas, [&](const std::string& nombre) {
-            int32_t partida = lngPartida(nombre);
+        "Obtener Tabla de Partidas", p_TablaPartidas, [&](const PropiedadDefinida& p) {
+            int32_t partida = p.partida.valor("Partida");
             if (partida <= 0) return;
-            if (!p_booTexto && strTipoMemoria(nombre) == kSTR) return;
-            std::string valor = strValorTablaPartidas(nombre, p_Objeto, p_booTexto);
+            if (!p_booTexto && p.tipoMemoria == kSTR) return;
+            std::string valor = strValorForma(Forma::Partidas, p, p_Objeto, p_booTexto);
             if (valor.empty()) return;
             auto entrada = newCollection();
             entrada->add(Variant(std::to_string(partida)), "PARTIDA");
             entrada->add(Variant(valor), "VALOR");
-            if (!p_TablaPartidas->tryAdd(Variant(entrada), strClave(partida)))
+            if (!p_TablaPartidas->tryAdd(Variant(entrada), p.clavePartida))
                 throwError(err::kKeyInUse, "La partida " + std::to_string(partida) +
-                                               " de la propiedad '" + nombre + "' del objeto '" +
+                                               " de la propiedad '" + p.nombre + "' del objeto '" +
                                                strNombre + "' ya está en la tabla"_a);
         });
 }

@@ -1,5 +1,3 @@
-#include <optional>
-
 #include "objects/campos.h"
 #include "objects/clsDefinicionObjeto.h"
 #include "objects/tipos.h"
@@ -14,37 +12,39 @@ using namespace orv::kavrel;
 
 bool clsDefinicionObjeto::booCrearObjeto(const CollectionPtr& p_Objeto) {
     const std::string kCaption = "Crear Objeto";
+    const std::vector<PropiedadDefinida>* t = nullptr;
+    std::shared_ptr<const Collection> plantilla;
+    bool desconocidos = false;
     if (!guard(kCaption, [&] {
             if (!p_Objeto) throwError(err::kObjectRequired);
-            p_Objeto->clear();
+            t = &tabla();
+            if (!plantilla_) {
+                auto nueva = std::make_shared<Collection>();
+                nueva->reserve(t->size());
+                for (const PropiedadDefinida& p : *t)
+                    if (p.variante) nueva->add(p.defecto, p.campo);
+                plantilla_ = std::move(nueva);
+            }
+            plantilla = plantilla_;
+            // The record of the defaults, in definition order.
+            *p_Objeto = *plantilla;
         }))
         return false;
-    bool correcto = true;
-    for (int32_t i = 1; i <= Propiedades->count(); ++i) {
-        correcto &= guard(kCaption, [&] {
-            auto row = Propiedades->item(i).as<Collection>();
-            if (!row) throwError(err::kObjectRequired);
-            std::string clave = strCampoFila(*row, kCampo);
-            std::string tipo = strTipoMemoria(clave);
-            if (!esTipoMemoria(tipo)) {
-                ui::show("Propiedad de tipo desconocido '" + tipo + "'", kCaption,
+    for (const PropiedadDefinida& p : *t) desconocidos |= !p.variante;
+    if (desconocidos)
+        for (const PropiedadDefinida& p : *t)
+            if (!p.variante)
+                ui::show("Propiedad de tipo desconocido '" + p.tipoMemoria + "'", kCaption,
                          ui::Icon::Information);
-                return;
-            }
-            p_Objeto->add(varValorDefecto(clave), clave);
-        });
-    }
-    return correcto;
+    return true;
 }
 
 Variant clsDefinicionObjeto::varValorDefecto(const std::string& p_strPropiedad) {
-    const std::string kCaption = "Valor por defecto";
-    std::optional<std::string> valDef;
-    guard(kCaption, [&] { valDef = text::trim(strCampoFila(fila(p_strPropiedad), kValDef)); });
-    std::string tipo = strTipoMemoria(p_strPropiedad);
-    if (!valDef) return Variant(std::string());
-    return guard(
-        kCaption, [&]() -> Variant { return valorDefecto(tipo, *valDef); }, Variant(std::string()));
+    if (const PropiedadDefinida* p = propiedad(p_strPropiedad)) return p->defecto;
+    // Not defined: the default's box, then the memory type's.
+    guard("Valor por defecto", [&] { entrada(p_strPropiedad); });
+    strTipoMemoria(p_strPropiedad);
+    return Variant(std::string());
 }
 
 }  // namespace orv

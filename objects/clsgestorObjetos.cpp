@@ -36,26 +36,50 @@ clsgestorObjetos::clsgestorObjetos() {
 
 clsgestorObjetos::~clsgestorObjetos() = default;
 
-clsDefinicionObjetoPtr clsgestorObjetos::definicion(const std::string& p_strObjeto) const {
+namespace {
+// The definition under the name, or nullptr.
+clsDefinicionObjeto* definicionEn(const CollectionPtr& objetos, const std::string& nombre) {
+    const Variant* v = objetos ? objetos->find(nombre) : nullptr;
+    return v ? v->pointer<clsDefinicionObjeto>() : nullptr;
+}
+}  // namespace
+
+clsDefinicionObjeto* clsgestorObjetos::definicion(const std::string& p_strObjeto) const {
+    if (clsDefinicionObjeto* def = quietlyFind(p_strObjeto)) return def;
     if (!Objetos) throwError(err::kObjectRequired);
     const Variant* v = Objetos->find(p_strObjeto);
     if (!v) throwError(err::kSubscript, "El objeto '" + p_strObjeto + "' no está definido"_a);
-    auto def = v->as<clsDefinicionObjeto>();
-    if (!def) throwError(err::kObjectRequired);
+    throwError(err::kObjectRequired);
+}
+
+clsDefinicionObjeto* clsgestorObjetos::buscarDefinicion(const std::string& p_strTitulo,
+                                                        const std::string& p_strObjeto) const {
+    if (clsDefinicionObjeto* def = quietlyFind(p_strObjeto)) return def;
+    return guard(
+        p_strTitulo, [&] { return definicion(p_strObjeto); },
+        static_cast<clsDefinicionObjeto*>(nullptr));
+}
+
+clsDefinicionObjeto* clsgestorObjetos::quietlyFind(const std::string& p_strObjeto) const {
+    clsDefinicionObjeto* def = nullptr;
+    quietly([&] { def = definicionEn(Objetos, p_strObjeto); });
     return def;
 }
 
-clsDefinicionObjetoPtr clsgestorObjetos::buscarDefinicion(const std::string& p_strTitulo,
-                                                          const std::string& p_strObjeto) const {
-    return guard(
-        p_strTitulo, [&] { return definicion(p_strObjeto); }, clsDefinicionObjetoPtr());
+const std::vector<PropiedadDefinida>* clsgestorObjetos::tablaPropiedades(
+    const std::string& p_strObjeto) const {
+    const std::vector<PropiedadDefinida>* t = nullptr;
+    quietly([&] {
+        if (clsDefinicionObjeto* def = definicionEn(Objetos, p_strObjeto)) t = &def->tabla();
+    });
+    return t;
 }
 
 // --- getters forwarded to the object's definition ---
 
 namespace {
 template <class R, class F>
-R reenviar(const clsDefinicionObjetoPtr& def, F&& f) {
+R reenviar(clsDefinicionObjeto* def, F&& f) {
     return def ? f(*def) : R{};
 }
 }  // namespace

@@ -19,7 +19,9 @@
 // Before booCargarGestorObjetos every object lookup fails.
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "objects/propiedad.h"
 #include "platform/collection.h"
 #include "services/iRecuperarDatos.h"
 
@@ -147,6 +149,13 @@ public:
                                               std::string& p_strPropiedad);
     bool booExisteNumeroPartida(int32_t p_lngPartida);
 
+    // The typed property table of the object (objects/propiedad.h): one
+    // entry a property, in definition order, as the load read its row; what
+    // a caller walks for every record instead of asking each property by
+    // name. nullptr, without a box, when the object is not defined. Valid
+    // until the dictionary changes (it does not after the load).
+    const std::vector<PropiedadDefinida>* tablaPropiedades(const std::string& p_strObjeto) const;
+
     // --- output tables (added to the caller's table, never emptied) ---
 
     // Print texts keyed "K_" + CONTADOR (or CONTADOR_ALTERNATIVO); a
@@ -183,16 +192,20 @@ private:
     CollectionPtr m_colOpciones;        // passed empty to the storage
 
     // The definition under the name; throws when there is none.
-    std::shared_ptr<clsDefinicionObjeto> definicion(const std::string& p_strObjeto) const;
+    clsDefinicionObjeto* definicion(const std::string& p_strObjeto) const;
     // The same, or nullptr after a box titled `p_strTitulo`.
-    std::shared_ptr<clsDefinicionObjeto> buscarDefinicion(const std::string& p_strTitulo,
-                                                          const std::string& p_strObjeto) const;
+    clsDefinicionObjeto* buscarDefinicion(const std::string& p_strTitulo,
+                                          const std::string& p_strObjeto) const;
+    // The same, or nullptr without a box.
+    clsDefinicionObjeto* quietlyFind(const std::string& p_strObjeto) const;
     // Checks the type of a value to read or write against the property's
     // memory type; false after the boxes of an unknown object or of a
-    // mismatch ("Intenta " + p_strAccion + " la propiedad ...").
+    // mismatch ("Intenta " + p_strAccion + " la propiedad ..."). A property
+    // the object does not define shows the memory type's box and accepts
+    // every value.
     bool booComprobarTipo(const std::string& p_strTitulo, const std::string& p_strAccion,
                           const std::string& p_strObjeto, const std::string& p_strPropiedad,
-                          const Variant& p_valor) const;
+                          VarType p_tipo) const;
     // The storage's rows of the file that the field list chooses.
     bool booRecuperarFilas(iRecuperarDatos& p_almacen, const CollectionPtr& p_colCampos,
                            const CollectionPtr& p_colOrden, const CollectionPtr& p_colValores);

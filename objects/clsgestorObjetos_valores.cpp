@@ -16,19 +16,10 @@ using namespace orv::kavrel;
 
 namespace {
 
-// The caller's value has the Variant type of the memory type; a property of
-// any other memory type accepts every value.
-bool booTipoCoincide(const std::string& tipo, const Variant& valor) {
-    auto t = tipoVariante(tipo);
-    return !t || valor.type() == *t;
-}
-
+// The value read into a typed variable; throws when it does not convert.
 template <class T>
-bool recuperarTipado(clsgestorObjetos& g, const std::string& o, const std::string& p, T& valor,
-                     const CollectionPtr& registro, T (Variant::*como)() const) {
-    Variant v(valor);
-    if (!g.RecuperarValor(o, p, v, registro)) return false;
-    valor = (v.*como)();
+bool leerTipado(T& destino, const Variant& v, T (Variant::*como)() const) {
+    destino = (v.*como)();
     return true;
 }
 
@@ -37,17 +28,24 @@ bool recuperarTipado(clsgestorObjetos& g, const std::string& o, const std::strin
 bool clsgestorObjetos::booComprobarTipo(const std::string& p_strTitulo,
                                         const std::string& p_strAccion,
                                         const std::string& p_strObjeto,
-                                        const std::string& p_strPropiedad,
-                                        const Variant& p_valor) const {
-    auto def = buscarDefinicion(p_strTitulo, p_strObjeto);
+                                        const std::string& p_strPropiedad, VarType p_tipo) const {
+    clsDefinicionObjeto* def = buscarDefinicion(p_strTitulo, p_strObjeto);
+    const PropiedadDefinida* p = def ? def->propiedad(p_strPropiedad) : nullptr;
     std::string tipo;
-    // Without a definition the memory type cannot be asked: a second box.
-    if (!guard(p_strTitulo, [&] {
-            if (!def) throwError(err::kObjectRequired);
-            tipo = def->strTipoMemoria(p_strPropiedad);
-        }))
-        return false;
-    if (booTipoCoincide(tipo, p_valor)) return true;
+    if (p) {
+        if (!p->variante || *p->variante == p_tipo) return true;
+        tipo = p->tipoMemoria;
+    } else {
+        // Without a definition the memory type cannot be asked: a second
+        // box. A property it does not define gives its getter's box and an
+        // empty type, which accepts every value.
+        if (!guard(p_strTitulo, [&] {
+                if (!def) throwError(err::kObjectRequired);
+                tipo = def->strTipoMemoria(p_strPropiedad);
+            }))
+            return false;
+        if (!tipoVariante(tipo) || *tipoVariante(tipo) == p_tipo) return true;
+    }
     ui::show("Intenta " + p_strAccion + " la propiedad '" + p_strPropiedad + "' " + "del objeto '" +
                  p_strObjeto + "' " + "una variable que no es del tipo '" + tipo + "'",
              p_strTitulo, ui::Icon::Information);
@@ -58,7 +56,7 @@ bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto,
                                       const std::string& p_strPropiedad, Variant& p_valor,
                                       const CollectionPtr& p_Objeto) {
     const std::string kCaption = "Recuperar Valor";
-    if (!booComprobarTipo(kCaption, "recuperar", p_strObjeto, p_strPropiedad, p_valor))
+    if (!booComprobarTipo(kCaption, "recuperar", p_strObjeto, p_strPropiedad, p_valor.type()))
         return false;
     return guard(kCaption, [&] {
         Variant copia =
@@ -68,33 +66,48 @@ bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto,
     });
 }
 
-bool clsgestorObjetos::RecuperarValor(const std::string& o, const std::string& p, Currency& v,
-                                      const CollectionPtr& r) {
-    return recuperarTipado(*this, o, p, v, r, &Variant::toCurrency);
-}
-bool clsgestorObjetos::RecuperarValor(const std::string& o, const std::string& p, int32_t& v,
-                                      const CollectionPtr& r) {
-    return recuperarTipado(*this, o, p, v, r, &Variant::toInt32);
-}
-bool clsgestorObjetos::RecuperarValor(const std::string& o, const std::string& p, bool& v,
-                                      const CollectionPtr& r) {
-    return recuperarTipado(*this, o, p, v, r, &Variant::toBool);
-}
+namespace {
+const std::string kRecuperar = "Recuperar Valor";
+}  // namespace
+
+#define KAVREL_RECUPERAR(Tipo, TipoVariante, Como)                                                 \
+    bool clsgestorObjetos::RecuperarValor(const std::string& o, const std::string& p, Tipo& v,     \
+                                          const CollectionPtr& r) {                                \
+        if (!booComprobarTipo(kRecuperar, "recuperar", o, p, VarType::TipoVariante)) return false; \
+        return guard(kRecuperar, [&] {                                                             \
+            return leerTipado<Tipo>(v, valorDelRegistro(r, o, p), &Variant::Como);                 \
+        });                                                                                        \
+    }
+
+KAVREL_RECUPERAR(Currency, Currency, toCurrency)
+KAVREL_RECUPERAR(int32_t, Long, toInt32)
+KAVREL_RECUPERAR(bool, Boolean, toBool)
+#undef KAVREL_RECUPERAR
+
 bool clsgestorObjetos::RecuperarValor(const std::string& o, const std::string& p, std::string& v,
                                       const CollectionPtr& r) {
-    return recuperarTipado(*this, o, p, v, r, &Variant::toString);
+    if (!booComprobarTipo(kRecuperar, "recuperar", o, p, VarType::String)) return false;
+    return guard(kRecuperar, [&] {
+        const Variant& valor = valorDelRegistro(r, o, p);
+        if (const std::string* s = valor.stringIf())
+            v = *s;
+        else
+            v = valor.toString();
+        return true;
+    });
 }
 
 bool clsgestorObjetos::AsignarValor(const std::string& p_strObjeto,
                                     const std::string& p_strPropiedad, const Variant& p_valor,
                                     const CollectionPtr& p_Objeto) {
     const std::string kCaption = "Asignar Valor";
-    if (!booComprobarTipo(kCaption, "asignar a", p_strObjeto, p_strPropiedad, p_valor))
+    if (!booComprobarTipo(kCaption, "asignar a", p_strObjeto, p_strPropiedad, p_valor.type()))
         return false;
     return guard(kCaption, [&] {
-        valorDelRegistro(p_Objeto, p_strObjeto, p_strPropiedad);  // a write adds no property
-        p_Objeto->remove(p_strPropiedad);
-        p_Objeto->add(p_valor, p_strPropiedad);
+        if (!p_Objeto) throwError(err::kObjectRequired);
+        // A write adds no property: the record must hold it already.
+        if (!p_Objeto->replaceAtEnd(p_strPropiedad, p_valor))
+            valorDelRegistro(p_Objeto, p_strObjeto, p_strPropiedad);
         return true;
     });
 }
@@ -163,7 +176,7 @@ Variant clsgestorObjetos::ListaValores(const std::string& p_strObjeto,
                                        const CollectionPtr& p_Valores, const CollectionPtr& p_Lista,
                                        const std::string& p_strIdioma) {
     const std::string kCaption = "Lista Valores";
-    clsDefinicionObjetoPtr def;
+    clsDefinicionObjeto* def = nullptr;
     if (!guard(kCaption, [&] {
             def = definicion(p_strObjeto);
             if (!p_Lista) throwError(err::kObjectRequired);

@@ -59,14 +59,27 @@ Variant valorVacio(VarType tipo) {
     }
 }
 
-const Variant& valorDelRegistro(const CollectionPtr& registro, const std::string& objeto,
-                                const std::string& propiedad) {
+namespace {
+template <class K>
+const Variant& valorBajo(const CollectionPtr& registro, const std::string& objeto, const K& clave,
+                         const std::string& propiedad) {
     if (!registro) throwError(err::kObjectRequired);
-    const Variant* v = registro->find(propiedad);
+    const Variant* v = registro->find(clave);
     if (!v)
         throwError(err::kSubscript, "El registro del objeto '" + objeto +
                                         "' no tiene valor de la propiedad '" + propiedad + "'");
     return *v;
+}
+}  // namespace
+
+const Variant& valorDelRegistro(const CollectionPtr& registro, const std::string& objeto,
+                                const std::string& propiedad) {
+    return valorBajo(registro, objeto, std::string_view(propiedad), propiedad);
+}
+
+const Variant& valorDelRegistro(const CollectionPtr& registro, const std::string& objeto,
+                                const Collection::Key& propiedad) {
+    return valorBajo(registro, objeto, propiedad, propiedad.text);
 }
 
 }  // namespace orv::kavrel

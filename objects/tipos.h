@@ -37,5 +37,7 @@ Variant valorVacio(VarType tipo);
 // must exist) lacks it.
 const Variant& valorDelRegistro(const CollectionPtr& registro, const std::string& objeto,
                                 const std::string& propiedad);
+const Variant& valorDelRegistro(const CollectionPtr& registro, const std::string& objeto,
+                                const Collection::Key& propiedad);
 
 }  // namespace orv::kavrel

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/line_writer.h"
 #include "platform/text.h"
 
 namespace orv::fs {
@@ -55,6 +56,7 @@ bool isRegularFile(const std::string& path) {
 }
 
 int64_t fileSize(const std::string& path) {
+    textfile::flushWritersOf(path);
     struct stat st;
     if (!statOf(path, st)) return -1;
     return static_cast<int64_t>(st.st_size);
@@ -67,6 +69,8 @@ bool removeFile(const std::string& path) {
 }
 
 bool copyFile(const std::string& from, const std::string& to) {
+    textfile::flushWritersOf(from);
+    textfile::flushWritersOf(to);
     if (!isRegularFile(from)) return false;
     std::ifstream in(native(from), std::ios::binary);
     std::ofstream out(native(to), std::ios::binary | std::ios::trunc);

@@ -8,32 +8,8 @@ namespace orv::text {
 
 namespace {
 
-struct CaseTables {
-    std::array<char, 256> up{};
-    std::array<char, 256> down{};
-    CaseTables() {
-        for (int i = 0; i < 256; ++i) up[i] = down[i] = static_cast<char>(i);
-        auto pair = [this](int lo, int hi) {
-            up[lo] = static_cast<char>(hi);
-            down[hi] = static_cast<char>(lo);
-        };
-        for (int c = 'a'; c <= 'z'; ++c) pair(c, c - 32);
-        for (int c = 0xE0; c <= 0xFE; ++c)
-            if (c != 0xF7) pair(c, c - 32);  // 0xF7 is the division sign
-        pair(0x9A, 0x8A);                    // š Š
-        pair(0x9C, 0x8C);                    // œ Œ
-        pair(0x9E, 0x8E);                    // ž Ž
-        pair(0xFF, 0x9F);                    // ÿ Ÿ
-    }
-};
-
-const CaseTables& caseTables() {
-    static const CaseTables t;
-    return t;
-}
-
 char32_t codePointOf1252(unsigned char b) {
-    if (b >= 0x80 && b <= 0x9F) return detail::kCp1252High[b - 0x80];
+    if (b >= 0x80 && b <= 0x9F) return orv::detail::kCp1252High[b - 0x80];
     return b;
 }
 
@@ -57,13 +33,13 @@ struct OemTables {
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
             if (iconv(cd, &pin, &inLeft, &pout, &outLeft) != static_cast<size_t>(-1) &&
                 outLeft == 4)
-                oemCodePoint[b] = out[0] | (out[1] << 8) | (out[2] << 16) |
-                                  (static_cast<char32_t>(out[3]) << 24);
+                oemCodePoint[b] =
+                    out[0] | (out[1] << 8) | (out[2] << 16) | (static_cast<char32_t>(out[3]) << 24);
         }
         if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
         for (int b = 0; b < 128; ++b) oemCodePoint[b] = static_cast<char32_t>(b);
         for (int o = 0; o < 256; ++o) {
-            int a = detail::cp1252FromCodePoint(oemCodePoint[o]);
+            int a = orv::detail::cp1252FromCodePoint(oemCodePoint[o]);
             if (a >= 0) {
                 toAnsi[o] = static_cast<char>(a);
                 toOem[a] = static_cast<char>(o);
@@ -77,20 +53,26 @@ const OemTables& oemTables() {
     return t;
 }
 
-std::string mapBytes(std::string_view s, const std::array<char, 256>& table) {
+template <class Byte>
+std::string mapBytes(std::string_view s, const std::array<Byte, 256>& table) {
     std::string r(s.size(), ' ');
-    for (std::size_t i = 0; i < s.size(); ++i) r[i] = table[static_cast<unsigned char>(s[i])];
+    for (std::size_t i = 0; i < s.size(); ++i)
+        r[i] = static_cast<char>(table[static_cast<unsigned char>(s[i])]);
     return r;
 }
 
-bool isBlank(char c) { return c == ' '; }
+bool isBlank(char c) {
+    return c == ' ';
+}
 
 }  // namespace
 
-char upperChar(char c) { return caseTables().up[static_cast<unsigned char>(c)]; }
-char lowerChar(char c) { return caseTables().down[static_cast<unsigned char>(c)]; }
-std::string upper(std::string_view s) { return mapBytes(s, caseTables().up); }
-std::string lower(std::string_view s) { return mapBytes(s, caseTables().down); }
+std::string upper(std::string_view s) {
+    return mapBytes(s, detail::kUpper);
+}
+std::string lower(std::string_view s) {
+    return mapBytes(s, detail::kLower);
+}
 
 std::string ltrim(std::string_view s) {
     std::size_t b = 0;
@@ -111,15 +93,7 @@ std::string trim(std::string_view s) {
     return std::string(s.substr(b, e - b));
 }
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (upperChar(a[i]) != upperChar(b[i])) return false;
-    return true;
-}
-
-std::size_t find(std::string_view s, std::string_view what, std::size_t start,
-                 bool caseSensitive) {
+std::size_t find(std::string_view s, std::string_view what, std::size_t start, bool caseSensitive) {
     if (start < 1) start = 1;
     if (start > s.size() + 1) return 0;
     if (caseSensitive) {
@@ -131,7 +105,9 @@ std::size_t find(std::string_view s, std::string_view what, std::size_t start,
     return p == std::string::npos ? 0 : p + 1;
 }
 
-std::string left(std::string_view s, std::size_t n) { return std::string(s.substr(0, n)); }
+std::string left(std::string_view s, std::size_t n) {
+    return std::string(s.substr(0, n));
+}
 
 std::string right(std::string_view s, std::size_t n) {
     if (n >= s.size()) return std::string(s);
@@ -144,8 +120,12 @@ std::string mid(std::string_view s, std::size_t start, std::size_t n) {
     return std::string(s.substr(start - 1, n));
 }
 
-std::string oemToAnsi(std::string_view oem) { return mapBytes(oem, oemTables().toAnsi); }
-std::string ansiToOem(std::string_view ansi) { return mapBytes(ansi, oemTables().toOem); }
+std::string oemToAnsi(std::string_view oem) {
+    return mapBytes(oem, oemTables().toAnsi);
+}
+std::string ansiToOem(std::string_view ansi) {
+    return mapBytes(ansi, oemTables().toOem);
+}
 
 std::string toUtf8(std::string_view cp1252) {
     std::string out;
@@ -173,8 +153,8 @@ std::string fromUtf8(std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         char32_t cp = 0;
-        int a = detail::decodeUtf8(utf8.data(), utf8.size(), i, cp)
-                    ? detail::cp1252FromCodePoint(cp)
+        int a = orv::detail::decodeUtf8(utf8.data(), utf8.size(), i, cp)
+                    ? orv::detail::cp1252FromCodePoint(cp)
                     : -1;
         out += a < 0 ? kNoCounterpart : static_cast<char>(a);
     }

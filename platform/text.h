@@ -109,9 +109,38 @@ std::string operator""_a() {
 
 namespace text {
 
+namespace detail {
+// The letter-case tables of code page 1252: a-z, the accented letters from
+// 0xE0 (but the division sign 0xF7), and the pairs š Š, œ Œ, ž Ž, ÿ Ÿ.
+constexpr std::array<unsigned char, 256> caseTable(bool toUpper) {
+    std::array<unsigned char, 256> t{};
+    for (int i = 0; i < 256; ++i) t[i] = static_cast<unsigned char>(i);
+    auto pair = [&](int lo, int hi) {
+        if (toUpper)
+            t[lo] = static_cast<unsigned char>(hi);
+        else
+            t[hi] = static_cast<unsigned char>(lo);
+    };
+    for (int c = 'a'; c <= 'z'; ++c) pair(c, c - 32);
+    for (int c = 0xE0; c <= 0xFE; ++c)
+        if (c != 0xF7) pair(c, c - 32);
+    pair(0x9A, 0x8A);
+    pair(0x9C, 0x8C);
+    pair(0x9E, 0x8E);
+    pair(0xFF, 0x9F);
+    return t;
+}
+inline constexpr std::array<unsigned char, 256> kUpper = caseTable(true);
+inline constexpr std::array<unsigned char, 256> kLower = caseTable(false);
+}  // namespace detail
+
 // Letter case of code page 1252 (accented letters included: "ñ" and "Ñ").
-char upperChar(char c);
-char lowerChar(char c);
+inline char upperChar(char c) {
+    return static_cast<char>(detail::kUpper[static_cast<unsigned char>(c)]);
+}
+inline char lowerChar(char c) {
+    return static_cast<char>(detail::kLower[static_cast<unsigned char>(c)]);
+}
 std::string upper(std::string_view s);
 std::string lower(std::string_view s);
 
@@ -121,7 +150,22 @@ std::string ltrim(std::string_view s);
 std::string rtrim(std::string_view s);
 
 // Comparison without regard to letter case.
-bool equalsNoCase(std::string_view a, std::string_view b);
+inline bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    if (a == b) return true;  // the usual case: the same letters
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (detail::kUpper[static_cast<unsigned char>(a[i])] !=
+            detail::kUpper[static_cast<unsigned char>(b[i])])
+            return false;
+    return true;
+}
+// A hash of the text that ignores letter case: texts equal without regard
+// to case have the same hash.
+inline uint32_t hashNoCase(std::string_view s) {
+    uint32_t h = 2166136261u;  // FNV-1a
+    for (char c : s) h = (h ^ detail::kUpper[static_cast<unsigned char>(c)]) * 16777619u;
+    return h;
+}
 
 // Position (from 1) of `what` in `s` at or after `start` (from 1); 0 when
 // absent. An empty `what` is found at `start` when start <= len + 1.

@@ -1,12 +1,25 @@
 #include "platform/textfile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "platform/error.h"
 #include "platform/fs.h"
+#include "platform/line_writer.h"
 
 namespace orv::textfile {
+
+namespace {
+// The bytes LineReader reads at a time.
+constexpr std::size_t kReadBlock = 64 * 1024;
+}  // namespace
 
 std::vector<std::string> splitLines(std::string_view content) {
     std::vector<std::string> lines;
@@ -26,6 +39,7 @@ std::vector<std::string> splitLines(std::string_view content) {
 }
 
 bool tryReadLines(const std::string& path, std::vector<std::string>& lines) {
+    flushWritersOf(path);
     if (!fs::isRegularFile(path)) return false;
     std::ifstream in(fs::native(path), std::ios::binary);
     if (!in) return false;
@@ -36,7 +50,8 @@ bool tryReadLines(const std::string& path, std::vector<std::string>& lines) {
 }
 
 std::vector<std::string> readLines(const std::string& path) {
-    if (!fs::exists(path)) throwError(err::kFileNotFound, err::describe(err::kFileNotFound) + ": " + path);
+    if (!fs::exists(path))
+        throwError(err::kFileNotFound, err::describe(err::kFileNotFound) + ": " + path);
     std::vector<std::string> lines;
     if (!tryReadLines(path, lines)) throwError(err::kIo, err::describe(err::kIo) + ": " + path);
     return lines;
@@ -45,6 +60,7 @@ std::vector<std::string> readLines(const std::string& path) {
 namespace {
 bool write(const std::string& path, const std::vector<std::string>& lines,
            std::ios::openmode mode) {
+    flushWritersOf(path);  // the lines a writer holds come first
     std::ofstream out(fs::native(path), std::ios::binary | mode);
     if (!out) return false;
     for (const auto& l : lines) {
@@ -68,39 +84,69 @@ bool appendLine(const std::string& path, std::string_view line) {
 
 bool LineReader::open(const std::string& path) {
     close();
+    flushWritersOf(path);
     if (!fs::isRegularFile(path)) return false;
-    in_.open(fs::native(path), std::ios::binary);
-    if (!in_) return false;
-    size_ = static_cast<uint64_t>(fs::fileSize(path));
+    fd_ = ::open(fs::native(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) return false;
+    struct stat st;
+    size_ = ::fstat(fd_, &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
+    block_.resize(kReadBlock);
     return true;
+}
+
+bool LineReader::fill() {
+    for (;;) {
+        ssize_t n = ::read(fd_, block_.data(), block_.size());
+        if (n >= 0) {
+            pos_ = 0;
+            end_ = static_cast<std::size_t>(n);
+            return n > 0;
+        }
+        if (errno != EINTR) {
+            failed_ = true;
+            return false;
+        }
+    }
 }
 
 bool LineReader::next(std::string& line) {
     line.clear();
-    if (!in_.is_open()) return false;
-    std::streambuf* sb = in_.rdbuf();
+    if (fd_ < 0) return false;
     bool any = false;
     for (;;) {
-        int c = sb->sbumpc();
-        if (c == std::char_traits<char>::eof()) break;
+        if (pos_ == end_ && !fill()) return any;
         any = true;
-        ++bytesRead_;
-        if (c == '\n') return true;
-        if (c == '\r') {
-            if (sb->sgetc() == '\n') {
-                sb->sbumpc();
-                ++bytesRead_;
-            }
-            return true;
+        const char* start = block_.data() + pos_;
+        const std::size_t left = end_ - pos_;
+        // The first line end of the block: CR or LF.
+        const char* cr = static_cast<const char*>(std::memchr(start, '\r', left));
+        const char* lf = static_cast<const char*>(std::memchr(start, '\n', cr ? cr - start : left));
+        const char* stop = lf ? lf : cr;
+        if (!stop) {
+            line.append(start, left);
+            bytesRead_ += left;
+            pos_ = end_;
+            continue;
         }
-        line += static_cast<char>(c);
+        const auto taken = static_cast<std::size_t>(stop - start);
+        line.append(start, taken);
+        pos_ += taken + 1;
+        bytesRead_ += taken + 1;
+        // A CR followed by LF, maybe in the next block, is one line end.
+        if (*stop == '\r' && (pos_ < end_ || fill()) && block_[pos_] == '\n') {
+            ++pos_;
+            ++bytesRead_;
+        }
+        return true;
     }
-    return any;
 }
 
 void LineReader::close() {
-    if (in_.is_open()) in_.close();
-    in_.clear();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    block_.clear();
+    block_.shrink_to_fit();
+    pos_ = end_ = 0;
     bytesRead_ = size_ = 0;
     failed_ = false;
 }

@@ -1,10 +1,10 @@
 #pragma once
 // Text files: lines end at CR, CR LF or a bare LF; a final line end makes no
 // empty last line. Written lines end with CR LF. Each call opens, reads or
-// writes, and closes its file. The bytes are passed as they are (code page
-// 1252 inside the program).
+// writes, and closes its file (a file written line by line for a whole run
+// is better kept open: line_writer.h). The bytes are passed as they are
+// (code page 1252 inside the program).
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,9 +26,14 @@ bool appendLines(const std::string& path, const std::vector<std::string>& lines)
 bool appendLine(const std::string& path, std::string_view line);
 
 // Reads a large file line by line, for the data file whose reading shows
-// progress by bytes.
+// progress by bytes. The file is read in blocks.
 class LineReader {
 public:
+    LineReader() = default;
+    ~LineReader() { close(); }
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
     // False when the file cannot be opened.
     bool open(const std::string& path);
     // The next line without its end; false at end of file or on a read
@@ -41,7 +46,12 @@ public:
     void close();
 
 private:
-    std::ifstream in_;
+    // Reads the next block; false at end of file or on a failure.
+    bool fill();
+
+    int fd_ = -1;
+    std::string block_;
+    std::size_t pos_ = 0, end_ = 0;
     uint64_t bytesRead_ = 0;
     uint64_t size_ = 0;
     bool failed_ = false;

@@ -397,8 +397,13 @@ std::string Variant::toString() const {
 }
 
 ObjectPtr Variant::toObject() const {
+    const ObjectPtr* o = objectIf();
+    return o ? *o : nullptr;
+}
+
+const ObjectPtr* Variant::objectIf() const {
+    if (auto* o = get<ObjectPtr>()) return o;
     if (isEmpty()) return nullptr;
-    if (auto* o = get<ObjectPtr>()) return *o;
     throwError(err::kTypeMismatch);
 }
 

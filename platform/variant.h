@@ -11,16 +11,23 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <variant>
 
 #include "platform/currency.h"
 
 namespace orv {
 
+class Collection;
+
 // Base of every object that can stand in a Variant or a Collection.
 class Object {
 public:
     virtual ~Object() = default;
+    // The object as a Collection (nullptr for any other object): the
+    // collections are reached this way without a dynamic cast.
+    virtual Collection* asCollection() noexcept { return nullptr; }
 };
 using ObjectPtr = std::shared_ptr<Object>;
 
@@ -64,10 +71,23 @@ public:
     std::string toString() const;
     // The object reference (null pointer for Empty); any other value throws.
     ObjectPtr toObject() const;
+    // The object as a T (null for Empty or an object that is no T); any
+    // other value throws.
     template <class T>
     std::shared_ptr<T> as() const {
-        return std::dynamic_pointer_cast<T>(toObject());
+        const ObjectPtr* o = objectIf();
+        T* p = o ? cast<T>(o->get()) : nullptr;
+        return p ? std::shared_ptr<T>(*o, p) : nullptr;
     }
+    // The same without taking a reference: the pointer is valid as long as
+    // the object is held elsewhere (by this Variant, for instance).
+    template <class T>
+    T* pointer() const {
+        const ObjectPtr* o = objectIf();
+        return o ? cast<T>(o->get()) : nullptr;
+    }
+    // The text held, without a copy; nullptr when the value is no String.
+    const std::string* stringIf() const { return std::get_if<std::string>(&v_); }
 
     // Same type and equal value (objects: the same reference).
     bool operator==(const Variant& o) const { return v_ == o.v_; }
@@ -86,6 +106,20 @@ private:
     template <class T>
     const T* get() const {
         return std::get_if<T>(&v_);
+    }
+    // The object held; nullptr for Empty; any other value throws.
+    const ObjectPtr* objectIf() const;
+    template <class T>
+    static T* cast(Object* o) {
+        if (!o) return nullptr;
+        if constexpr (std::is_same_v<T, Collection>)
+            return o->asCollection();
+        else if constexpr (std::is_same_v<T, Object>)
+            return o;
+        else if constexpr (std::is_final_v<T>)
+            return typeid(*o) == typeid(T) ? static_cast<T*>(o) : nullptr;
+        else
+            return dynamic_cast<T*>(o);
     }
 };
 

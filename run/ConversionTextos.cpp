@@ -1,6 +1,7 @@
 #include "run/ConversionTextos.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/error.h"
 #include "platform/failure.h"
@@ -8,8 +9,38 @@
 
 namespace orv {
 
+namespace {
+
+// A text of blanks, an optional sign and at most 14 digits (the fields of
+// the data file) as the whole number it is: what the general reading below
+// gives for it, without its steps.
+bool enteroSimple(std::string_view t, Currency& valor) {
+    std::size_t b = t.find_first_not_of(' ');
+    if (b == std::string_view::npos) return false;
+    std::size_t e = t.find_last_not_of(' ') + 1;
+    bool negativo = false;
+    if (t[b] == '-' || t[b] == '+') negativo = t[b++] == '-';
+    if (b == e) return false;
+    int64_t n = 0;
+    int cifras = 0;
+    for (std::size_t i = b; i < e; ++i) {
+        if (t[i] < '0' || t[i] > '9') return false;
+        if (n != 0 || t[i] != '0') ++cifras;
+        n = n * 10 + (t[i] - '0');
+        if (cifras > 14) return false;
+    }
+    valor = Currency::fromInt(negativo ? -n : n);
+    return true;
+}
+
+}  // namespace
+
 Currency curPanMem_Currency(const std::string& texto, int32_t n, bool* p_booCorrecto) {
     Currency valor;
+    if (n >= INT16_MIN && n <= INT16_MAX && enteroSimple(texto, valor)) {
+        if (p_booCorrecto) *p_booCorrecto = true;
+        return valor;  // a whole number is its own rounding
+    }
     std::string limpio = text::trim(texto);
     if (limpio.empty()) return valor;
     std::string signo, entero, fraccion;
@@ -36,6 +67,7 @@ std::string strBasMem_String(const std::string& texto) {
 }
 
 Currency curBasMem_Currency(const std::string& texto, bool* p_booCorrecto) {
+    if (texto.find('.') == std::string::npos) return curPanMem_Currency(texto, 2, p_booCorrecto);
     std::string coma = texto;
     std::replace(coma.begin(), coma.end(), '.', ',');
     return curPanMem_Currency(coma, 2, p_booCorrecto);

@@ -1,7 +1,9 @@
 #include "run/PuenteValores.h"
 
+#include <optional>
 #include <vector>
 
+#include "objects/tipos.h"
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/text.h"
@@ -59,8 +61,48 @@ bool booAgregarObjeto(clsgestorObjetos& p_gestor, const std::string& p_strObjeto
         false);
 }
 
-bool booCargarValoresObjeto(clsgestorObjetos& p_gestor, const CollectionPtr& p_colCampos,
-                            const CollectionPtr& p_colValores, const std::string& p_strObjeto) {
+namespace {
+
+// The field text converted by the memory type (the Variant type it stands
+// for) into `valor`; false when the property is skipped (another memory
+// type) or its text does not convert (after its box), with `correcto`
+// cleared in that case.
+bool convertirCampo(const std::string& texto, std::optional<VarType> tipo, bool importe,
+                    Variant& valor, bool& correcto) {
+    if (tipo == VarType::Currency) {
+        bool leido = true;
+        Currency c = curBasMem_Currency(texto, &leido);
+        // A field that does not convert (its box is shown) fails the line;
+        // its amount is not loaded as 0.
+        if (!leido) {
+            correcto = false;
+            return false;
+        }
+        // The data file holds amounts in whole cents; the record in units.
+        if (importe) c = c / Currency::fromInt(100);
+        valor = c;
+    } else if (tipo == VarType::Boolean) {
+        valor = booBasMem_Boolean(texto);
+    } else if (tipo == VarType::Long) {
+        valor = lngBasMem_Long(texto);
+    } else if (tipo == VarType::String) {
+        valor = strBasMem_String(texto);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The object's field collection in a raw field set, or nullptr.
+const Collection* camposDe(const CollectionPtr& p_colCampos, const std::string& p_strObjeto) {
+    const Variant* objeto = p_colCampos ? p_colCampos->find(p_strObjeto) : nullptr;
+    return objeto && objeto->isObject() ? objeto->pointer<Collection>() : nullptr;
+}
+
+// The way of the Part, property by property through the manager's members:
+// for an object that the manager does not define (its boxes tell why).
+bool cargarPorNombre(clsgestorObjetos& p_gestor, const CollectionPtr& p_colCampos,
+                     const CollectionPtr& p_colValores, const std::string& p_strObjeto) {
     bool correcto = true;
     std::vector<std::string> propiedades;
     correcto &= guard("MAO->MEM", [&] { propiedades = propiedadesDe(p_gestor, p_strObjeto); });
@@ -69,30 +111,11 @@ bool booCargarValoresObjeto(clsgestorObjetos& p_gestor, const CollectionPtr& p_c
             if (!booExisteValor(p_strObjeto, propiedad, p_colCampos)) return;
             std::string texto =
                 p_colCampos->item(p_strObjeto).as<Collection>()->item(propiedad).toString();
-            std::string tipo = p_gestor.strTipoMemoria(p_strObjeto, propiedad);
             Variant valor;
-            if (tipo == "CUR") {
-                bool leido = true;
-                Currency importe = curBasMem_Currency(texto, &leido);
-                // A field that does not convert (its box is shown) fails the
-                // line; its amount is not loaded as 0.
-                if (!leido) {
-                    correcto = false;
-                    return;
-                }
-                // The data file holds amounts in whole cents; the record in units.
-                if (p_gestor.strTipoDato(p_strObjeto, propiedad) == "IMPORTE")
-                    importe = importe / Currency::fromInt(100);
-                valor = importe;
-            } else if (tipo == "BOO") {
-                valor = booBasMem_Boolean(texto);
-            } else if (tipo == "LNG") {
-                valor = lngBasMem_Long(texto);
-            } else if (tipo == "STR") {
-                valor = strBasMem_String(texto);
-            } else {
+            if (!convertirCampo(
+                    texto, kavrel::tipoVariante(p_gestor.strTipoMemoria(p_strObjeto, propiedad)),
+                    p_gestor.strTipoDato(p_strObjeto, propiedad) == "IMPORTE", valor, correcto))
                 return;
-            }
             p_gestor.AsignarValor(p_strObjeto, propiedad, valor,
                                   registroDe(p_colValores, p_strObjeto));
         });
@@ -100,24 +123,97 @@ bool booCargarValoresObjeto(clsgestorObjetos& p_gestor, const CollectionPtr& p_c
     return correcto;
 }
 
+}  // namespace
+
+bool booCargarValoresObjeto(clsgestorObjetos& p_gestor, const CollectionPtr& p_colCampos,
+                            const CollectionPtr& p_colValores, const std::string& p_strObjeto) {
+    const std::vector<PropiedadDefinida>* tabla = p_gestor.tablaPropiedades(p_strObjeto);
+    if (!tabla) return cargarPorNombre(p_gestor, p_colCampos, p_colValores, p_strObjeto);
+    // The property table gives each property's name and types as the
+    // manager's getters would; the raw fields and the record are looked up
+    // once for the line.
+    const Collection* campos = camposDe(p_colCampos, p_strObjeto);
+    if (!campos) return true;
+    const Variant* enValores = p_colValores ? p_colValores->find(p_strObjeto) : nullptr;
+    Collection* registro =
+        enValores && enValores->isObject() ? enValores->pointer<Collection>() : nullptr;
+    bool correcto = true;
+    // The values are converted first and written together: each write moves
+    // its entry to the end, in definition order, as AsignarValor one after
+    // the other does.
+    // Room kept from line to line.
+    thread_local std::vector<Collection::Write> escrituras;
+    thread_local std::vector<const PropiedadDefinida*> escritas;
+    escrituras.clear();
+    escritas.clear();
+    for (const PropiedadDefinida& p : *tabla) {
+        const Variant* campo = campos->find(p.clave);
+        if (!campo) continue;
+        correcto &= guard("MAO->MEM", [&] {
+            const std::string* texto = campo->stringIf();
+            std::string comoTexto;
+            if (!texto) texto = &(comoTexto = campo->toString());
+            Variant valor;
+            if (!convertirCampo(*texto, p.variante, p.dato == TipoDato::Importe, valor, correcto))
+                return;
+            escrituras.push_back({&p.clave, std::move(valor)});
+            escritas.push_back(&p);
+        });
+    }
+    // A record that lacks a property (or is missing) gets the manager's own
+    // boxes, write by write.
+    if (registro && registro->replaceAtEnd(escrituras)) return correcto;
+    for (std::size_t i = 0; i < escrituras.size(); ++i)
+        correcto &= guard("MAO->MEM", [&] {
+            p_gestor.AsignarValor(p_strObjeto, escritas[i]->campo, escrituras[i].item,
+                                  registroDe(p_colValores, p_strObjeto));
+        });
+    return correcto;
+}
+
 bool booObtenerImportesPartidas(clsgestorObjetos& p_gestor, const CollectionPtr& p_colValores,
                                 const std::string& p_strObjeto, const CollectionPtr& p_colDestino) {
     bool correcto = true;
+    auto importe = [&](const std::string& propiedad, int32_t partida,
+                       const Collection::Key* clave) {
+        if (partida <= 0) return;
+        Currency c;
+        if (!p_gestor.RecuperarValor(p_strObjeto, propiedad, c,
+                                     registroDe(p_colValores, p_strObjeto)))
+            return;
+        std::string centimos = strMemFic_Currency(c * 100, 0);
+        if (!p_colDestino) throwError(err::kObjectRequired);
+        if (!(clave ? p_colDestino->tryAdd(std::move(centimos), *clave)
+                    : p_colDestino->tryAdd(std::move(centimos), strClave(partida))))
+            throwError(err::kKeyInUse);
+    };
+    if (const std::vector<PropiedadDefinida>* tabla = p_gestor.tablaPropiedades(p_strObjeto)) {
+        const Variant* enValores = p_colValores ? p_colValores->find(p_strObjeto) : nullptr;
+        const Collection* registro =
+            enValores && enValores->isObject() ? enValores->pointer<Collection>() : nullptr;
+        for (const PropiedadDefinida& p : *tabla) {
+            correcto &= guard("", [&] {
+                int32_t partida = p.partida.valor("Partida");
+                if (partida <= 0) return;
+                // A Currency property of the record is read as RecuperarValor
+                // reads it; anything else goes through it, for its box.
+                const Variant* v =
+                    registro && p.variante == VarType::Currency ? registro->find(p.clave) : nullptr;
+                if (!v || v->type() != VarType::Currency)
+                    return importe(p.campo, partida, &p.clavePartida);
+                std::string centimos = strMemFic_Currency(v->toCurrency() * 100, 0);
+                if (!p_colDestino) throwError(err::kObjectRequired);
+                if (!p_colDestino->tryAdd(std::move(centimos), p.clavePartida))
+                    throwError(err::kKeyInUse);
+            });
+        }
+        return correcto;
+    }
     std::vector<std::string> propiedades;
     correcto &= guard("", [&] { propiedades = propiedadesDe(p_gestor, p_strObjeto); });
-    for (const std::string& propiedad : propiedades) {
-        correcto &= guard("", [&] {
-            int32_t partida = p_gestor.lngPartida(p_strObjeto, propiedad);
-            if (partida <= 0) return;
-            Currency importe;
-            if (!p_gestor.RecuperarValor(p_strObjeto, propiedad, importe,
-                                         registroDe(p_colValores, p_strObjeto)))
-                return;
-            std::string centimos = strMemFic_Currency(importe * 100, 0);
-            if (!p_colDestino) throwError(err::kObjectRequired);
-            p_colDestino->add(centimos, strClave(partida));
-        });
-    }
+    for (const std::string& propiedad : propiedades)
+        correcto &= guard(
+            "", [&] { importe(propiedad, p_gestor.lngPartida(p_strObjeto, propiedad), nullptr); });
     return correcto;
 }
 

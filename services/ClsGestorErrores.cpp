@@ -3,8 +3,8 @@
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/fs.h"
+#include "platform/line_writer.h"
 #include "platform/text.h"
-#include "platform/textfile.h"
 #include "platform/ui.h"
 
 namespace orv {
@@ -15,7 +15,6 @@ namespace {
 
 const char* const kRegistroError = "ERROR";
 const char* const kCampoDescripcion = "DESCRIPCION_ERROR";
-const std::string kVacio;
 
 // Anything at the path that is not a regular file (a folder, a device, a
 // pipe that would block the writer) is refused before it is opened.
@@ -26,23 +25,21 @@ void exigirFicheroNormal(const std::string& ruta) {
 }
 
 // A line break inside a value would split its line of the error file and
-// leave a line without number, reference or code: it becomes a blank.
-std::string enUnaLinea(std::string s) {
-    for (char& c : s)
+// leave a line without number, reference or code: it becomes a blank. The
+// text is `s` itself when it holds none, else a copy in `copia`.
+std::string_view enUnaLinea(std::string_view s, std::string& copia) {
+    if (s.find_first_of("\r\n") == std::string_view::npos) return s;
+    copia.assign(s);
+    for (char& c : copia)
         if (c == '\r' || c == '\n') c = ' ';
-    return s;
+    return copia;
 }
 
-// The nine values of a line of the error file, in field order; the empty
-// ones fall on the layout's separators.
-CollectionPtr valoresLinea(const std::string& correlativo, const std::string& referencia,
-                           const std::string& codigo, const std::string& tipo,
-                           const std::string& trozo) {
-    auto valores = newCollection();
-    for (const std::string* v :
-         {&correlativo, &kVacio, &referencia, &kVacio, &codigo, &kVacio, &tipo, &kVacio, &trozo})
-        valores->add(*v);
-    return valores;
+// A value of the entry as text: without a copy when it is a text.
+std::string_view textoDe(const Variant& v, std::string& copia) {
+    if (const std::string* s = v.stringIf()) return *s;
+    copia = v.toString();
+    return copia;
 }
 
 // The declaration number as text. One that is no number at all (an object,
@@ -54,40 +51,28 @@ std::string textoNumero(const Variant& v) {
 
 }  // namespace
 
-// The error file, appended to line by line: each line is written (and the
-// file closed) before the next is built, so a failure keeps every line before it.
-class ClsGestorErrores::Fichero {
-public:
-    explicit Fichero(const std::string& ruta) : ruta_(ruta) {
-        if (ruta.empty()) throwError(err::kFileNotFound, "No se ha indicado el fichero de errores");
-        exigirFicheroNormal(ruta);
-        if (!textfile::appendLines(ruta, {}))
-            throwError(err::kPermissionDenied,
-                       "No se puede abrir el fichero de errores '" + ruta + "'");
-    }
-    void escribir(const std::string& linea) {
-        if (!textfile::appendLine(ruta_, linea))
-            throwError(err::kIo, "No se puede escribir en el fichero de errores '" + ruta_ + "'");
-    }
-
-private:
-    std::string ruta_;
-};
-
 ClsGestorErrores::ClsGestorErrores() {
     // A manager without a layout manager fails at its first use.
     quietly([&] { lustam_ = std::make_shared<Lustam>(); });
 }
 
+ClsGestorErrores::~ClsGestorErrores() {
+    if (fichero_.isOpen()) booCerrarFicheroErrores();
+}
+
 bool ClsGestorErrores::booInicializar(const std::string& p_strFichero) {
     return guard("Formato De Errores", [&] {
+        ancho_ = 0;
         if (!lustam_) throwError(err::kObjectRequired);
         if (!lustam_->booCargarDefinicion(p_strFichero)) return false;
         // The entries are written at the end of the run: a layout that cannot
         // give their lines stops the run now instead of losing them then.
         try {
-            lustam_->lngLongitudCampo(kRegistroError, "", kCampoDescripcion);
-            lustam_->strFormarRegistro(kRegistroError, valoresLinea("0", "", "000", "-----", ""));
+            int32_t ancho = lustam_->lngLongitudCampo(kRegistroError, "", kCampoDescripcion);
+            std::string linea;
+            const std::string_view prueba[] = {"0", "", "", "", "000", "", "-----", "", ""};
+            lustam_->FormarRegistroEn(kRegistroError, prueba, true, linea);
+            ancho_ = ancho;
         } catch (const RuntimeError& e) {
             throwError(e.number(), "El fichero de formato '" + p_strFichero +
                                        "' no sirve para el fichero de errores: " + e.description());
@@ -98,6 +83,8 @@ bool ClsGestorErrores::booInicializar(const std::string& p_strFichero) {
 
 bool ClsGestorErrores::booEliminarFicheroErrores() {
     return guard("Fichero de Errores", [&] {
+        // Lines still held for the old file go with it.
+        if (fichero_.isOpen()) fichero_.close();
         exigirFicheroNormal(strFicheroErrores);
         if (!fs::removeFile(strFicheroErrores))
             throwError(err::kPermissionDenied,
@@ -105,12 +92,35 @@ bool ClsGestorErrores::booEliminarFicheroErrores() {
     });
 }
 
+bool ClsGestorErrores::booCerrarFicheroErrores() {
+    if (!fichero_.isOpen()) return true;
+    const std::string ruta = fichero_.path();
+    return guard("Grabar Error", [&] {
+        if (!fichero_.close())
+            throwError(err::kIo,
+                       "No se han podido escribir todas las líneas del fichero de errores '"_a +
+                           ruta + "'");
+    });
+}
+
 template <class F>
 bool ClsGestorErrores::booGrabar(F escribir) {
-    std::unique_ptr<Fichero> fichero;
-    if (!guard("Grabar Error", [&] { fichero = std::make_unique<Fichero>(strFicheroErrores); }))
+    if (!guard("Grabar Error", [&] {
+            if (fichero_.isOpen() && fichero_.path() == strFicheroErrores) return;
+            // Another file named: what was written to the one before is told now.
+            if (fichero_.isOpen() && !fichero_.close())
+                throwError(err::kIo,
+                           "No se han podido escribir todas las líneas del fichero de errores '"_a +
+                               fichero_.path() + "'");
+            if (strFicheroErrores.empty())
+                throwError(err::kFileNotFound, "No se ha indicado el fichero de errores");
+            exigirFicheroNormal(strFicheroErrores);
+            if (!fichero_.open(strFicheroErrores))
+                throwError(err::kPermissionDenied,
+                           "No se puede abrir el fichero de errores '" + strFicheroErrores + "'");
+        }))
         return false;
-    return escribir(*fichero);
+    return escribir();
 }
 
 bool ClsGestorErrores::booGrabarListaErrores(const CollectionPtr& p_Errores) {
@@ -118,13 +128,14 @@ bool ClsGestorErrores::booGrabarListaErrores(const CollectionPtr& p_Errores) {
             if (!p_Errores) throwError(err::kObjectRequired);
         }))
         return false;
-    return booGrabar([&](Fichero& f) {
+    return booGrabar([&] {
         for (const auto& item : *p_Errores) {
             // An item that is not an entry ends the list with its box.
-            CollectionPtr entrada;
-            if (!guard("Escribir Fichero Errores", [&] { entrada = item.value.as<Collection>(); }))
+            const Collection* entrada = nullptr;
+            if (!guard("Escribir Fichero Errores",
+                       [&] { entrada = item.value.pointer<Collection>(); }))
                 return false;
-            if (!booEscribirFicheroErrores(f, entrada)) return false;
+            if (!booEscribirFicheroErrores(entrada)) return false;
         }
         return true;
     });
@@ -138,11 +149,11 @@ bool ClsGestorErrores::booGrabarErrorEjGrave(const std::string& p_strDescripcion
     entrada->add("GRAVE", "TIPO");
     entrada->add(p_strDescripcion, "DESCRIPCION");
     entrada->add(p_strRef, "REFERENCIA");
-    return booGrabar([&](Fichero& f) { return booEscribirFicheroErrores(f, entrada); });
+    return booGrabar([&] { return booEscribirFicheroErrores(entrada.get()); });
 }
 
 bool ClsGestorErrores::booGrabarError(const CollectionPtr& p_Errores) {
-    return booGrabar([&](Fichero& f) { return booEscribirFicheroErrores(f, p_Errores); });
+    return booGrabar([&] { return booEscribirFicheroErrores(p_Errores.get()); });
 }
 
 bool ClsGestorErrores::booActualizarColeccionErrores(int16_t p_intNumeroDeclaracion,
@@ -163,81 +174,84 @@ bool ClsGestorErrores::booActualizarColeccionErrores(int16_t p_intNumeroDeclarac
     });
 }
 
-bool ClsGestorErrores::booEscribirFicheroErrores(Fichero& fichero, const CollectionPtr& entrada) {
+bool ClsGestorErrores::booEscribirFicheroErrores(const Collection* entrada) {
     bool ok = true;
-    std::vector<std::string> trozos;
-    std::string correlativo, codigo, tipo, referencia;
+    std::vector<std::string_view>& trozos = trozos_;
+    std::string correlativo, copias[4], unaLinea[4];
+    std::string_view codigo, tipo, referencia, descripcion;
     if (!guard("Escribir Fichero Errores", [&] {
             if (!entrada) throwError(err::kObjectRequired);
-            correlativo = enUnaLinea(textoNumero(entrada->item("CORRELATIVO")));
-            codigo = enUnaLinea(entrada->item("CODIGO").toString());
-            tipo = enUnaLinea(entrada->item("TIPO").toString());
-            referencia = enUnaLinea(entrada->item("REFERENCIA").toString());
-            trozos =
-                DescomponerDescripcion(enUnaLinea(entrada->item("DESCRIPCION").toString()), ok);
+            std::string numero = textoNumero(entrada->item("CORRELATIVO"));
+            correlativo.assign(enUnaLinea(numero, unaLinea[0]));
+            codigo = enUnaLinea(textoDe(entrada->item("CODIGO"), copias[0]), unaLinea[1]);
+            tipo = enUnaLinea(textoDe(entrada->item("TIPO"), copias[1]), unaLinea[2]);
+            referencia = enUnaLinea(textoDe(entrada->item("REFERENCIA"), copias[2]), unaLinea[3]);
+            std::string_view texto = textoDe(entrada->item("DESCRIPCION"), copias[3]);
+            descripcion = enUnaLinea(texto, descripcionEnUnaLinea_);
+            DescomponerDescripcion(descripcion, ok, trozos);
         }))
         return false;
     // An entry is never lost: an empty description still gives its line.
     if (trozos.empty()) trozos.emplace_back();
-    for (const auto& trozo : trozos) {
-        std::string linea;
+    for (std::string_view trozo : trozos) {
         if (!guard("Escribir Fichero Errores", [&] {
                 if (!lustam_) throwError(err::kObjectRequired);
                 // Every entry reaches the file: a value that does not fit its
                 // field is cut (texts) or marked with '*' (numbers).
-                linea = lustam_->strFormarRegistro(
-                    kRegistroError, valoresLinea(correlativo, referencia, codigo, tipo, trozo),
-                    true);
+                const std::string_view valores[] = {correlativo, {},   referencia, {},   codigo,
+                                                    {},          tipo, {},         trozo};
+                lustam_->FormarRegistroEn(kRegistroError, valores, true, linea_);
             }))
             return false;
-        if (!booEscribirLineaErrores(fichero, linea)) return false;
+        if (!booEscribirLineaErrores(linea_)) return false;
         codigo = "000";
         tipo = "-----";
     }
     return ok;
 }
 
-std::vector<std::string> ClsGestorErrores::DescomponerDescripcion(const std::string& descripcion,
-                                                                  bool& ok) {
-    std::size_t w = 0;
-    ok = guard("Descomponer Descripción"_a, [&] {
-        if (!lustam_) throwError(err::kObjectRequired);
-        int32_t ancho = lustam_->lngLongitudCampo(kRegistroError, "", kCampoDescripcion);
-        // A width below 1 would never make progress.
-        if (ancho < 1)
-            throwError(err::kInvalidCall, "La anchura del campo DESCRIPCION_ERROR es " +
-                                              std::to_string(ancho) + " y debe ser al menos 1");
-        w = static_cast<std::size_t>(ancho);
-    });
-    if (!ok) return {descripcion};
-
-    std::vector<std::string> trozos;
-    std::string resto = descripcion;
+void ClsGestorErrores::DescomponerDescripcion(std::string_view descripcion, bool& ok,
+                                              std::vector<std::string_view>& trozos) {
+    trozos.clear();
+    std::size_t w = static_cast<std::size_t>(ancho_);
+    ok =
+        ancho_ > 0 || guard("Descomponer Descripción"_a, [&] {
+            if (!lustam_) throwError(err::kObjectRequired);
+            int32_t ancho = lustam_->lngLongitudCampo(kRegistroError, "", kCampoDescripcion);
+            // A width below 1 would never make progress.
+            if (ancho < 1)
+                throwError(err::kInvalidCall, "La anchura del campo DESCRIPCION_ERROR es " +
+                                                  std::to_string(ancho) + " y debe ser al menos 1");
+            w = static_cast<std::size_t>(ancho);
+        });
+    if (!ok) {
+        trozos.push_back(descripcion);
+        return;
+    }
+    std::string_view resto = descripcion;
     while (!resto.empty()) {
-        std::string trozo;
+        std::size_t largo;
         if (resto.size() <= w) {
-            trozo = resto;
+            largo = resto.size();
         } else {
             // A word carries the blank in front of it; a piece is the run of
             // whole words that a blank at or before position w + 1 closes.
-            std::string palabra;
-            for (std::size_t p = 0; p <= w; ++p) {
-                if (resto[p] == ' ') {
-                    trozo += palabra;
-                    palabra.clear();
-                }
-                palabra += resto[p];
-            }
-            if (trozo.empty()) trozo = resto.substr(0, w);
+            largo = 0;
+            for (std::size_t p = 1; p <= w; ++p)
+                if (resto[p] == ' ') largo = p;
+            if (largo == 0) largo = w;
         }
-        resto.erase(0, trozo.size());
-        trozos.push_back(std::move(trozo));
+        trozos.push_back(resto.substr(0, largo));
+        resto.remove_prefix(largo);
     }
-    return trozos;
 }
 
-bool ClsGestorErrores::booEscribirLineaErrores(Fichero& fichero, const std::string& linea) {
-    return guard("Escritura De Fichero Errores", [&] { fichero.escribir(linea); });
+bool ClsGestorErrores::booEscribirLineaErrores(const std::string& linea) {
+    return guard("Escritura De Fichero Errores", [&] {
+        if (!fichero_.append(linea))
+            throwError(err::kIo,
+                       "No se puede escribir en el fichero de errores '" + fichero_.path() + "'");
+    });
 }
 
 }  // namespace orv

@@ -14,14 +14,22 @@
 // field cannot hold (too long, or no number) is written as '*' across it.
 //
 // Every member catches its own failures, shows its box and gives False. The
-// file is opened and closed within each call and only ever appended to.
+// error file is only ever appended to. It is kept open and buffered from the
+// first entry written until booCerrarFicheroErrores (or the manager's end),
+// so that writing the entries of a long run costs no opening per entry; the
+// platform's readers and copies of the file see every line written so far
+// (platform/line_writer.h). A write that fails is told by the member that
+// writes it, or at the latest by booCerrarFicheroErrores: call it once the
+// entries are written and before the file is handed on.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "outside/lustam/Lustam.h"
 #include "platform/collection.h"
+#include "platform/line_writer.h"
 
 namespace orv {
 
@@ -29,6 +37,10 @@ class ClsGestorErrores : public Object {
 public:
     // Creates the manager's own record-layout manager.
     ClsGestorErrores();
+    // Closes the error file (booCerrarFicheroErrores).
+    ~ClsGestorErrores() override;
+    ClsGestorErrores(const ClsGestorErrores&) = delete;
+    ClsGestorErrores& operator=(const ClsGestorErrores&) = delete;
 
     // The code written for serious run-time errors.
     std::string strCodigoErroresEjecucion;
@@ -47,6 +59,13 @@ public:
     // not touched: False after a box titled "Fichero de Errores", as when
     // the file cannot be deleted.
     bool booEliminarFicheroErrores();
+
+    // Writes out what is held for the error file and closes it: True when
+    // every line written since it was opened reached it (also when it is not
+    // open); False after a box titled "Grabar Error" when one did not. The
+    // next entry written opens it again, for appending. Also called when
+    // strFicheroErrores names another file and when the manager ends.
+    bool booCerrarFicheroErrores();
 
     // Appends every entry, in order, within one opening of the file; stops
     // at the first entry that fails. True when every entry was written.
@@ -67,20 +86,25 @@ public:
                                        const CollectionPtr& p_colErrores);
 
 private:
-    class Fichero;  // the error file opened for appending
-
     // Writes the lines of one entry; False after its box.
-    bool booEscribirFicheroErrores(Fichero& fichero, const CollectionPtr& entrada);
-    // The pieces of a description; `ok` becomes False after a box when the
-    // width cannot be had (the description is then one piece).
-    std::vector<std::string> DescomponerDescripcion(const std::string& descripcion, bool& ok);
-    bool booEscribirLineaErrores(Fichero& fichero, const std::string& linea);
-    // Opens the file, runs `escribir`, closes it; False after a box titled
-    // "Grabar Error" when it cannot be opened or closed.
+    bool booEscribirFicheroErrores(const Collection* entrada);
+    // The pieces of a description (parts of it) into `trozos`; `ok` becomes
+    // False after a box when the width cannot be had (the description is
+    // then one piece).
+    void DescomponerDescripcion(std::string_view descripcion, bool& ok,
+                                std::vector<std::string_view>& trozos);
+    bool booEscribirLineaErrores(const std::string& linea);
+    // Opens the file unless it is open already, then runs `escribir`; False
+    // after a box titled "Grabar Error" when it cannot be opened.
     template <class F>
     bool booGrabar(F escribir);
 
     std::shared_ptr<Lustam> lustam_;
+    textfile::LineWriter fichero_;
+    int32_t ancho_ = 0;  // of DESCRIPCION_ERROR, once the layout gave it
+    std::string linea_;  // the line being written, its room kept
+    std::string descripcionEnUnaLinea_;
+    std::vector<std::string_view> trozos_;  // the pieces of the entry being written
 };
 
 using ClsGestorErroresPtr = std::shared_ptr<ClsGestorErrores>;

@@ -23,17 +23,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The absolute value with at least one integer digit and exactly four
-// decimals after ",", "-" in front when negative: "-1234,5000".
-std::string strCuatroDecimales(Currency c) {
-    std::string s = c.toString();  // "-1234,5" or "0"
-    std::size_t comma = s.find(',');
-    std::string frac = comma == std::string::npos ? "" : s.substr(comma + 1);
-    if (comma != std::string::npos) s.erase(comma);
-    frac.append(4 - frac.size(), '0');
-    return s + "," + frac;
-}
-
 // A text of digits (blanks around) as Currency; throws overflow or mismatch.
 Currency curLeerEntero(const std::string& digits) {
     Currency c;
@@ -160,18 +149,30 @@ std::string strMemPan_Currency(Currency p_curImporte, bool p_booSeparadorMiles,
         int16_t decimales = clampDecimals(p_intDecimales);
         if (p_curImporte.isZero() && !p_booCeroComoTexto) return {};
         Currency redondeado = curRedondear(p_curImporte, decimales);
-        std::string signo, entero, fraccion;
-        SepararNumeroEnPartes(strCuatroDecimales(redondeado), ",", signo, entero, fraccion, 4);
+        // The sign, the integer digits and the kept decimals of the four-
+        // decimal text of the rounded amount, taken from its digits.
+        const int64_t raw = redondeado.raw();
+        const uint64_t magnitud =
+            raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+        std::string entero = std::to_string(magnitud / Currency::kScale);
         if (p_booSeparadorMiles) entero = strPonerSeparadoresMiles(entero);
-        fraccion = fraccion.substr(0, std::size_t(decimales));
-        std::string resultado = signo + entero;
-        if (!fraccion.empty()) resultado += strSeparadorDecimal() + fraccion;
+        std::string resultado = raw < 0 ? "-" : "";
+        resultado += entero;
+        if (decimales > 0) {
+            std::string fraccion = std::to_string(magnitud % Currency::kScale + Currency::kScale);
+            resultado += strSeparadorDecimal();
+            resultado.append(fraccion, 1, std::size_t(decimales));
+        }
         return resultado;
     });
 }
 
 namespace {
 std::string basText(const std::string& caption, Currency importe, int32_t decimales) {
+    // A whole amount without decimals is its digits (0 the empty text), as
+    // the general way below makes it.
+    if (decimales == 0 && importe.raw() % Currency::kScale == 0)
+        return importe.isZero() ? std::string() : std::to_string(importe.raw() / Currency::kScale);
     return guard(caption, [&] {
         if (decimales < INT16_MIN || decimales > INT16_MAX) throwError(err::kOverflow);
         std::string s = strMemPan_Currency(importe, false, int16_t(decimales), false);

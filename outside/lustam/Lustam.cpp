@@ -40,13 +40,28 @@ void requireCollection(const CollectionPtr& c) {
     if (!c) throwError(err::kObjectRequired);
 }
 
-std::string joinFields(const Record& r, const std::vector<std::string>& values,
-                       lustam::Misfit misfit = lustam::Misfit::CutText) {
-    std::string line;
+// The line of the record from one value a field, into `line`; `value(i)`
+// gives the text of field i.
+template <class F>
+void joinFields(const Record& r, F&& value, lustam::Misfit misfit, std::string& line) {
+    line.clear();
     line.reserve(static_cast<std::size_t>(r.length));
     for (std::size_t i = 0; i < r.fields.size(); ++i)
-        line += lustam::fitValue(r.fields[i], values[i], misfit);
-    return line;
+        lustam::appendFitted(line, r.fields[i], value(i), misfit);
+}
+
+void requireCount(const Record& r, std::size_t count) {
+    if (count != r.fields.size())
+        throwError(err::kInvalidCall,
+                   "El registro " + r.name + " tiene " + std::to_string(r.fields.size()) +
+                       " campos y se han dado " + std::to_string(count) + " valores");
+}
+
+// The value's text, without a copy when it is one.
+std::string_view textOf(const Variant& v, std::string& spare) {
+    if (const std::string* s = v.stringIf()) return *s;
+    spare = v.toString();
+    return spare;
 }
 
 }  // namespace
@@ -92,18 +107,23 @@ bool Lustam::booObtenerCamposRegistro(const std::string& p_strRegistro,
     const Record* r = layout_->recordOf(p_strRegistro);
     if (!r) return false;
     // Built apart first, so that a failure leaves the caller's set as it was.
-    auto objects = newCollection();
+    for (const auto& group : r->objects)
+        if (x_colCampos->find(group.object)) return false;
     try {
-        for (const auto& fd : r->fields) {
-            for (const auto& object : fd.objects) {
-                if (!objects->contains(object)) objects->add(newCollection(), object);
-                objects->item(object).as<Collection>()->add(lustam::cutField(p_strRegistro, fd),
-                                                            fd.name);
+        std::vector<CollectionPtr> built;
+        built.reserve(r->objects.size());
+        for (const auto& group : r->objects) {
+            auto fields = newCollection();
+            fields->reserve(group.fields.size());
+            for (std::size_t i : group.fields) {
+                const Field& fd = r->fields[i];
+                if (!fields->tryAdd(std::string(lustam::cutField(p_strRegistro, fd)), fd.nameKey))
+                    return false;
             }
+            built.push_back(std::move(fields));
         }
-        for (const auto& [object, fields] : *objects)
-            if (x_colCampos->contains(object)) return false;
-        for (const auto& [object, fields] : *objects) x_colCampos->add(fields, object);
+        for (std::size_t g = 0; g < built.size(); ++g)
+            x_colCampos->tryAdd(std::move(built[g]), r->objects[g].object);
     } catch (...) {
         return false;
     }
@@ -128,7 +148,7 @@ std::string Lustam::strObtenerCampo(const std::string& p_strRegistro, const std:
                                     int32_t /*p_lngReservado*/) const {
     const Field* fd = layout().fieldOf(p_strRegistro, p_strCampo, p_strObjeto);
     if (!fd) missing(fieldWords(p_strCampo, p_strObjeto));
-    return lustam::cutField(p_strRegistro, *fd);
+    return std::string(lustam::cutField(p_strRegistro, *fd));
 }
 
 bool Lustam::booValidarRegistro(const std::string& p_strRegistro,
@@ -156,15 +176,29 @@ std::string Lustam::strFormarRegistro(const std::string& p_strNombreRegistro,
                                       bool p_booMarcarNoCaben) const {
     requireCollection(p_colValores);
     const Record& r = recordNamed(layout(), p_strNombreRegistro);
-    if (static_cast<std::size_t>(p_colValores->count()) != r.fields.size())
-        throwError(err::kInvalidCall, "El registro " + r.name + " tiene " +
-                                          std::to_string(r.fields.size()) +
-                                          " campos y se han dado " +
-                                          std::to_string(p_colValores->count()) + " valores");
-    std::vector<std::string> values;
-    for (const auto& [key, value] : *p_colValores) values.push_back(value.toString());
-    return joinFields(r, values,
-                      p_booMarcarNoCaben ? lustam::Misfit::Mark : lustam::Misfit::CutText);
+    requireCount(r, static_cast<std::size_t>(p_colValores->count()));
+    std::vector<std::string> spare(r.fields.size());
+    std::vector<std::string_view> values;
+    values.reserve(r.fields.size());
+    for (const auto& [key, value] : *p_colValores)
+        values.push_back(textOf(value, spare[values.size()]));
+    std::string line;
+    joinFields(
+        r, [&](std::size_t i) { return values[i]; },
+        p_booMarcarNoCaben ? lustam::Misfit::Mark : lustam::Misfit::CutText, line);
+    return line;
+}
+
+void Lustam::FormarRegistroEn(const std::string& p_strNombreRegistro,
+                              std::span<const std::string_view> p_valores, bool p_booMarcarNoCaben,
+                              std::string& x_strLinea) const {
+    const Record& r = recordNamed(layout(), p_strNombreRegistro);
+    requireCount(r, p_valores.size());
+    std::string line = std::move(x_strLinea);
+    joinFields(
+        r, [&](std::size_t i) { return p_valores[i]; },
+        p_booMarcarNoCaben ? lustam::Misfit::Mark : lustam::Misfit::CutText, line);
+    x_strLinea = std::move(line);
 }
 
 bool Lustam::booAsignarCampo(std::string& x_strRegistro, const std::string& p_strValor,
@@ -197,12 +231,16 @@ std::string Lustam::strFormarRegistroMAC(const std::string& p_strTipoRegistro,
                                          const CollectionPtr& p_colValores) const {
     requireCollection(p_colValores);
     const Record& r = recordNamed(layout(), p_strTipoRegistro);
-    std::vector<std::string> values;
-    for (const auto& fd : r.fields) {
-        const Variant* v = fd.key.empty() ? nullptr : p_colValores->find(fd.key);
-        values.push_back(v ? v->toString() : std::string());
-    }
-    return joinFields(r, values);
+    std::string spare, line;
+    joinFields(
+        r,
+        [&](std::size_t i) -> std::string_view {
+            const Field& fd = r.fields[i];
+            const Variant* v = fd.key.empty() ? nullptr : p_colValores->find(fd.valueKey);
+            return v ? textOf(*v, spare) : std::string_view();
+        },
+        lustam::Misfit::CutText, line);
+    return line;
 }
 
 }  // namespace orv

@@ -10,7 +10,10 @@
 // with its own box. Only booCargarDefinicion shows a box of its own.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/collection.h"
 
@@ -75,6 +78,14 @@ public:
     std::string strFormarRegistro(const std::string& p_strNombreRegistro,
                                   const CollectionPtr& p_colValores,
                                   bool p_booMarcarNoCaben = false) const;
+
+    // strFormarRegistro with one text a field, in field order, written into
+    // `x_strLinea` (its room is kept for the next line): for a caller that
+    // builds many lines. Throws as strFormarRegistro; the line is then
+    // unspecified.
+    void FormarRegistroEn(const std::string& p_strNombreRegistro,
+                          std::span<const std::string_view> p_valores, bool p_booMarcarNoCaben,
+                          std::string& x_strLinea) const;
 
     // Writes `p_strValor` into the field of the line (found as in
     // strObtenerCampo), first filling a short line with blanks up to the

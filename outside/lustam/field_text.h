@@ -3,21 +3,22 @@
 // field's type (docs/layout-format.md).
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "outside/lustam/layout.h"
 
 namespace orv::lustam {
 
 // True when every character is a digit 0-9 ("" included).
-bool allDigits(const std::string& s);
+bool allDigits(std::string_view s);
 
 // The field's text in the line, untrimmed; of a line too short for it, what
 // the line has of it (maybe "").
-std::string cutField(const std::string& line, const Field& field);
+std::string_view cutField(std::string_view line, const Field& field);
 
 // The fault text when `content` (the field's whole text in a line) breaks
 // its constant or its type; nothing when it passes.
-std::optional<std::string> checkField(const Field& field, const std::string& content);
+std::optional<std::string> checkField(const Field& field, std::string_view content);
 
 // What becomes of a value that does not fit its field.
 enum class Misfit {
@@ -33,5 +34,7 @@ enum class Misfit {
 // handled as `misfit` says; a refusal throws RuntimeError with a
 // description naming the field.
 std::string fitValue(const Field& field, const std::string& value, Misfit misfit);
+// The same, appended to `out` (which keeps what it held if it throws).
+void appendFitted(std::string& out, const Field& field, std::string_view value, Misfit misfit);
 
 }  // namespace orv::lustam

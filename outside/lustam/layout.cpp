@@ -23,11 +23,11 @@ const Field* Record::field(const std::string& name, const std::string& object) c
     return nullptr;
 }
 
-bool Record::selects(const std::string& line) const {
+bool Record::selects(std::string_view line) const {
     if (selector.empty()) return false;
     for (std::size_t i : selector) {
         const Field& fd = fields[i];
-        if (text::mid(line, fd.start, fd.width) != *fd.constant) return false;
+        if (cutField(line, fd) != *fd.constant) return false;
     }
     return true;
 }
@@ -38,13 +38,63 @@ const Record* Layout::record(const std::string& name) const {
     return nullptr;
 }
 
-const Record* Layout::recordOf(const std::string& line) const {
+const Record* Layout::recordOf(std::string_view line) const {
+    if (lead) {
+        std::string_view constant;
+        if (static_cast<std::size_t>(lead->start - 1) < line.size())
+            constant = line.substr(static_cast<std::size_t>(lead->start - 1),
+                                   static_cast<std::size_t>(lead->width));
+        for (const auto& [value, indexes] : lead->records) {
+            if (value != constant) continue;
+            for (std::size_t i : indexes)
+                if (records[i].selects(line)) return &records[i];
+            return nullptr;
+        }
+        return nullptr;
+    }
     for (const auto& r : records)
         if (r.selects(line)) return &r;
     return nullptr;
 }
 
-const Field* Layout::fieldOf(const std::string& line, const std::string& name,
+void Layout::findLead() {
+    lead.reset();
+    const Record* first = nullptr;
+    for (const auto& r : records)
+        if (!r.selector.empty()) {
+            first = &r;
+            break;
+        }
+    if (!first) return;
+    // The candidates: the selector fields of the first record with one.
+    for (std::size_t candidate : first->selector) {
+        const Field& c = first->fields[candidate];
+        Lead l{c.start, c.width, {}};
+        bool everyRecord = true;
+        for (std::size_t i = 0; i < records.size() && everyRecord; ++i) {
+            const Record& r = records[i];
+            if (r.selector.empty()) continue;
+            auto same = std::find_if(r.selector.begin(), r.selector.end(), [&](std::size_t k) {
+                return r.fields[k].start == c.start && r.fields[k].width == c.width;
+            });
+            if (same == r.selector.end()) {
+                everyRecord = false;
+                break;
+            }
+            const std::string& value = *r.fields[*same].constant;
+            auto group = std::find_if(l.records.begin(), l.records.end(),
+                                      [&](const auto& g) { return g.first == value; });
+            if (group == l.records.end()) group = l.records.insert(l.records.end(), {value, {}});
+            group->second.push_back(i);
+        }
+        if (everyRecord) {
+            lead = std::move(l);
+            return;
+        }
+    }
+}
+
+const Field* Layout::fieldOf(std::string_view line, const std::string& name,
                              const std::string& object) const {
     if (const Record* r = recordOf(line)) return r->field(name, object);
     for (const auto& r : records)
@@ -202,6 +252,8 @@ std::optional<LayoutFault> Parser::fieldLine(const std::vector<std::string>& fie
         fd.constant = constant;
     }
     fd.key = text::trim(fields[f::kFieldKey]);
+    fd.nameKey = Collection::Key(fd.name);
+    fd.valueKey = Collection::Key(fd.key);
     if (fd.constant && !fd.key.empty())
         return fault("el campo " + fd.name + " tiene a la vez constante y clave de valor"_a);
     r.fields.push_back(std::move(fd));
@@ -214,6 +266,15 @@ std::optional<LayoutFault> Parser::closeRecord() {
     open_ = false;
     Record& r = layout.records.back();
     if (r.fields.empty()) return recordFault("el registro " + r.name + " no tiene campos");
+    for (std::size_t i = 0; i < r.fields.size(); ++i)
+        for (const auto& object : r.fields[i].objects) {
+            auto group = std::find_if(
+                r.objects.begin(), r.objects.end(),
+                [&](const ObjectFields& g) { return text::equalsNoCase(g.object.text, object); });
+            if (group == r.objects.end())
+                group = r.objects.insert(r.objects.end(), {Collection::Key(object), {}});
+            group->fields.push_back(i);
+        }
     if (r.fields.back().end() != r.length)
         return recordFault("los campos del registro " + r.name + " acaban en la posición "_a +
                            std::to_string(r.fields.back().end()) + " y el registro tiene " +
@@ -254,6 +315,7 @@ std::optional<LayoutFault> Parser::closeRecord() {
 std::optional<LayoutFault> Parser::finish() {
     if (auto e = closeRecord()) return e;
     if (layout.records.empty()) return LayoutFault{0, "el fichero no define ningún registro"_a};
+    layout.findLead();
     return std::nullopt;
 }
 

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/collection.h"
 
 namespace orv::lustam {
 
@@ -18,9 +21,16 @@ struct Field {
     std::vector<std::string> objects;     // form objects of the raw field set
     std::optional<std::string> constant;  // exactly `width` characters
     std::string key;                      // value key of the barcode records
+    Collection::Key nameKey, valueKey;    // `name` and `key` with their hashes
 
     int32_t end() const { return start + width - 1; }  // last position
     bool belongsTo(const std::string& object) const;   // "" matches every field
+};
+
+// The fields of one form object in a record, for the raw field set.
+struct ObjectFields {
+    Collection::Key object;           // as the first field names it
+    std::vector<std::size_t> fields;  // indexes into Record::fields, in line order
 };
 
 struct Record {
@@ -28,23 +38,35 @@ struct Record {
     int32_t length = 0;
     std::vector<std::size_t> selector;  // indexes into `fields`
     std::vector<Field> fields;          // in line order, covering 1..length
+    std::vector<ObjectFields> objects;  // in the order the objects first appear
 
     // The field of that name (of that form object unless `object` is ""),
     // or nullptr.
     const Field* field(const std::string& name, const std::string& object = {}) const;
     // True when every selector field holds its constant in the line.
-    bool selects(const std::string& line) const;
+    bool selects(std::string_view line) const;
 };
 
 struct Layout {
     std::vector<Record> records;  // in file order
 
+    // When every record that has a selector has one field of the same
+    // place among its selector fields (TIPO_REG), the records by that
+    // field's constant, in file order: a line is then tried only against
+    // the records its own constant names.
+    struct Lead {
+        int32_t start = 0, width = 0;
+        std::vector<std::pair<std::string, std::vector<std::size_t>>> records;
+    };
+    std::optional<Lead> lead;
+    void findLead();
+
     const Record* record(const std::string& name) const;
     // The record of the line: the first with a selector that selects it.
-    const Record* recordOf(const std::string& line) const;
+    const Record* recordOf(std::string_view line) const;
     // The field for reading or setting a line: of the line's record, or for
     // a line of no record the first record in file order that has it.
-    const Field* fieldOf(const std::string& line, const std::string& name,
+    const Field* fieldOf(std::string_view line, const std::string& name,
                          const std::string& object) const;
 };
 

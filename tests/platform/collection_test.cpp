@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/collection.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -78,4 +81,127 @@ TEST(Collection, HoldsObjectsByReference) {
     inner->add(5, "X");
     EXPECT_EQ(outer.item("IN").as<Collection>()->item("X").toInt32(), 5);
     EXPECT_EQ(outer.item("IN").as<Collection>().get(), inner.get());
+}
+
+TEST(Collection, ReplaceAtEndIsRemoveAndAddInOneStep) {
+    Collection c;
+    c.add(1, "A");
+    c.add(2, "B");
+    c.add(3, "C");
+    EXPECT_TRUE(c.replaceAtEnd("a", 10));
+    EXPECT_EQ(c.keyAt(3), "a");  // under the key as given now
+    EXPECT_EQ(c.item("A").toInt32(), 10);
+    EXPECT_EQ(c.positionOf("B"), 1);
+    EXPECT_FALSE(c.replaceAtEnd("X", 4));
+    EXPECT_EQ(c.count(), 3);
+    std::string order;
+    for (const auto& [key, value] : c) order += key + value.toString();
+    EXPECT_EQ(order, "B2C3a10");
+}
+
+// Small and large collections find keys by different means; both must keep
+// keys, positions and order through every change, as a plain list does.
+TEST(Collection, LargeAndSmallCollectionsBehaveAlike) {
+    for (int size : {5, 16, 17, 300}) {
+        Collection c;
+        std::vector<std::pair<std::string, int>> model;
+        auto check = [&](const char* after) {
+            ASSERT_EQ(c.count(), static_cast<int32_t>(model.size())) << size << " " << after;
+            int p = 1;
+            for (const auto& [k, v] : model) {
+                EXPECT_EQ(c.positionOf(text::lower(k)), p) << size << " " << after << " " << k;
+                EXPECT_EQ(c.keyAt(p), k);
+                EXPECT_EQ(c.item(p).toInt32(), v);
+                EXPECT_EQ(c.item(k).toInt32(), v);
+                ++p;
+            }
+            auto it = model.begin();
+            for (const auto& e : c) {
+                EXPECT_EQ(e.key, it->first);
+                ++it;
+            }
+        };
+        for (int i = 0; i < size; ++i) {
+            model.push_back({"Clave" + std::to_string(i), i});
+            c.add(i, model.back().first);
+        }
+        check("adding");
+        EXPECT_FALSE(c.tryAdd(0, "CLAVE0"));
+        for (int i = 0; i < size; i += 3) {  // writes move entries to the end
+            std::string k = "clave" + std::to_string(i);
+            auto at = std::find_if(model.begin(), model.end(),
+                                   [&](const auto& e) { return text::equalsNoCase(e.first, k); });
+            model.erase(at);
+            model.push_back({k, i + 1000});
+            ASSERT_TRUE(c.replaceAtEnd(k, i + 1000));
+        }
+        check("writing");
+        for (int i = 1; i < size; i += 4) {
+            std::string k = "CLAVE" + std::to_string(i);
+            auto at = std::find_if(model.begin(), model.end(),
+                                   [&](const auto& e) { return text::equalsNoCase(e.first, k); });
+            model.erase(at);
+            c.remove(k);
+        }
+        c.remove(1);
+        model.erase(model.begin());
+        check("removing");
+        for (int i = 0; i < size; i += 2) {  // freed keys are free again
+            std::string k = "Nueva" + std::to_string(i);
+            model.push_back({k, -i});
+            c.add(-i, k);
+        }
+        check("adding again");
+        c.clear();
+        model.clear();
+        check("clearing");
+        c.add(1, "x");
+        EXPECT_EQ(c.item("X").toInt32(), 1);
+    }
+}
+
+// Writes of one value under each key.
+static std::vector<Collection::Write> writesOf(const std::vector<const Collection::Key*>& keys,
+                                        const std::string& value) {
+    std::vector<Collection::Write> writes(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        writes[i].key = keys[i];
+        writes[i].item = Variant(value + std::to_string(i));
+    }
+    return writes;
+}
+
+TEST(Collection, ManyWritesAtOnceEndAsTheWritesOneAfterAnother) {
+    for (int size : {6, 40}) {
+        Collection one, all;
+        for (int i = 0; i < size; ++i) {
+            one.add(i, "K" + std::to_string(i));
+            all.add(i, "K" + std::to_string(i));
+        }
+        one.replaceAtEnd("k3", 300);
+        all.replaceAtEnd("k3", 300);
+        std::vector<Collection::Key> keys = {Collection::Key("k1"), Collection::Key("K4"),
+                                             Collection::Key("k0"), Collection::Key("k3")};
+        std::vector<const Collection::Key*> pointers;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            one.replaceAtEnd(keys[i].text, "w" + std::to_string(i));
+            pointers.push_back(&keys[i]);
+        }
+        auto writes = writesOf(pointers, "w");
+        ASSERT_TRUE(all.replaceAtEnd(writes));
+        ASSERT_EQ(all.count(), one.count());
+        for (int p = 1; p <= one.count(); ++p) {
+            EXPECT_EQ(all.keyAt(p), one.keyAt(p)) << size << " " << p;
+            EXPECT_EQ(all.item(p), one.item(p));
+            EXPECT_EQ(all.positionOf(one.keyAt(p)), p);
+        }
+        // A missing or repeated key changes nothing.
+        Collection::Key missing("X"), again("K5");
+        auto bad = writesOf({&again, &missing}, "b");
+        EXPECT_FALSE(all.replaceAtEnd(bad));
+        auto twice = writesOf({&again, &again}, "t");
+        EXPECT_FALSE(all.replaceAtEnd(twice));
+        EXPECT_EQ(all.item("K5").toInt32(), 5);
+        EXPECT_EQ(all.keyAt(all.count()), "k3");
+    }
 }

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include "platform/error.h"
 #include "platform/fs.h"
 #include "platform/ini.h"
+#include "platform/line_writer.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "test_support.h"
@@ -57,6 +61,109 @@ TEST(TextFile, LineReaderCountsBytesWithLineEnds) {
     EXPECT_EQ(got, (std::vector<std::string>{"ab", "cd", "ef"}));
     EXPECT_EQ(r.bytesRead(), 9u);
     EXPECT_EQ(r.size(), 9u);
+}
+
+TEST(TextFile, LineReaderReadsInBlocksAsItReadsLines) {
+    // Lines that end at, and across, the edges of the blocks read, with
+    // every kind of line end, compared with the reading of a whole file.
+    std::string content;
+    for (int n = 0; content.size() < 300000; ++n) {
+        content += std::string(static_cast<std::size_t>(n * 37 % 70000), 'a' + n % 26);
+        content += n % 3 == 0 ? "\r\n" : n % 3 == 1 ? "\r" : "\n";
+    }
+    for (std::size_t cut : {65535u, 65536u, 131071u}) {
+        std::string c = content.substr(0, cut - 1) + "\r\n" + content.substr(cut - 1) + "end";
+        TempDir d;
+        std::string f = d.write("big.txt", c);
+        textfile::LineReader r;
+        ASSERT_TRUE(r.open(f));
+        std::vector<std::string> got;
+        for (std::string line; r.next(line);) got.push_back(line);
+        EXPECT_FALSE(r.failed());
+        EXPECT_EQ(got, textfile::splitLines(c)) << cut;
+        EXPECT_EQ(r.bytesRead(), c.size()) << cut;
+    }
+}
+
+TEST(TextFile, LineWriterKeepsItsFileOpenAndWritesTheBytesOfAppendLine) {
+    TempDir d;
+    const std::string viaAppend = d.file("append.txt"), viaWriter = d.file("writer.txt");
+    textfile::LineWriter w;
+    ASSERT_TRUE(w.open(viaWriter));
+    for (int i = 0; i < 5000; ++i) {
+        std::string line = "line " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 300), 'x');
+        ASSERT_TRUE(textfile::appendLine(viaAppend, line));
+        ASSERT_TRUE(w.append(line));
+        // Whoever reads the file through the platform finds every line.
+        if (i % 1000 == 0) {
+            EXPECT_EQ(static_cast<int64_t>(readAll(viaAppend).size()), fs::fileSize(viaWriter));
+        }
+    }
+    EXPECT_EQ(textfile::readLines(viaWriter).size(), 5000u);
+    ASSERT_TRUE(textfile::appendLine(viaWriter, "after"));  // behind what the writer holds
+    ASSERT_TRUE(w.append("last"));
+    ASSERT_TRUE(w.close());
+    EXPECT_FALSE(w.append("closed"));
+    ASSERT_TRUE(textfile::appendLines(viaAppend, {"after", "last"}));
+    EXPECT_EQ(readAll(viaWriter), readAll(viaAppend));
+    EXPECT_TRUE(fs::copyFile(viaWriter, d.file("copy.txt")));
+
+    // An existing file is appended to, or emptied when asked.
+    textfile::LineWriter again;
+    ASSERT_TRUE(again.open(viaWriter, textfile::LineWriter::Mode::Truncate));
+    ASSERT_TRUE(again.append("only"));
+    EXPECT_EQ(textfile::readLines(viaWriter), std::vector<std::string>{"only"});
+}
+
+TEST(TextFile, LineWriterReportsWhatItCouldNotWrite) {
+    TempDir d;
+    textfile::LineWriter w;
+    EXPECT_FALSE(w.open(d.file("no/such/folder.txt")));
+    EXPECT_FALSE(w.open(d.path()));  // a folder
+    EXPECT_FALSE(w.append("x"));
+    EXPECT_FALSE(w.close());
+
+    // A file that cannot grow past 100 KB: every line that does not reach
+    // it is told, at the append that writes it out or at close.
+    const std::string f = d.file("limited.txt");
+    pid_t pid = fork();
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = {100 * 1024, 100 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        textfile::LineWriter lw;
+        if (!lw.open(f)) _exit(3);
+        int accepted = 0;
+        while (accepted < 10000 && lw.append(std::string(100, 'x'))) ++accepted;
+        if (accepted == 10000 || lw.append("later") || lw.close()) _exit(4);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_LE(fs::fileSize(f), 100 * 1024);
+}
+
+// Lines appended through a writer reach the file when the run stops early:
+// the writer is released, or the process ends through std::exit.
+TEST(TextFile, LineWriterLosesNothingWhenTheRunStopsEarly) {
+    TempDir d;
+    const std::string f = d.file("early.txt");
+    {
+        textfile::LineWriter w;
+        ASSERT_TRUE(w.open(f));
+        ASSERT_TRUE(w.append("released"));
+    }
+    pid_t pid = fork();
+    if (pid == 0) {
+        static auto* w = new textfile::LineWriter;  // never destroyed
+        if (!w->open(f) || !w->append("exit")) _exit(3);
+        std::exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(textfile::readLines(f), (std::vector<std::string>{"released", "exit"}));
 }
 
 TEST(Ini, ProfileReadRules) {

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "platform/line_writer.h"
+
 namespace orv::test {
 
 TempDir::TempDir() {
@@ -29,6 +31,8 @@ std::string TempDir::write(const std::string& name, const std::string& content) 
 }
 
 std::string readAll(const std::string& path) {
+    // As the program's own readers do: lines a writer still holds first.
+    textfile::flushWritersOf(path);
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }

@@ -35,7 +35,8 @@ int errorOf(F&& f) {
     return 0;
 }
 
-// The whole content of a file ("" when it cannot be read).
+// The whole content of a file ("" when it cannot be read), with the lines
+// that a LineWriter still holds for it, as the platform's readers see it.
 std::string readAll(const std::string& path);
 
 // The source tree's root, and its data folder of the current test folder.
