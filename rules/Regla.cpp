@@ -37,10 +37,15 @@ template <class T>
 void Registro::LeerNumero(const char* p_strPropiedad, T& p_valor) {
     if (!valores_) return;
     regla_.Paso([&] {
-        // A lease line holds field texts: one that is no number is a fault
-        // of the data, which the rule reports by its own test, not a box.
+        // A lease line holds field texts: one of a number property that is
+        // no number is a fault of the data, which the rule reports by its
+        // own test, not a box. (A text property read into a number is the
+        // manager's type mismatch, with its box.)
+        static const std::string kTipo = std::is_same_v<T, Currency> ? "CUR" : "LNG";
         const Variant* campo = valores_->find(p_strPropiedad);
-        if (campo && campo->isString() && !booConvertible<T>(*campo)) return;
+        if (campo && campo->isString() && !booConvertible<T>(*campo) &&
+            gestor_->strTipoMemoria(strObjeto_, p_strPropiedad) == kTipo)
+            return;
         gestor_->RecuperarValor(strObjeto_, p_strPropiedad, p_valor, valores_);
     });
 }
