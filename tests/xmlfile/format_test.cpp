@@ -133,7 +133,7 @@ TEST_F(Formato, MissingFormatFileFailsWithItsBox) {
     EXPECT_EQ(cajas->messages[0].title, "Cargar formatos");
 }
 
-TEST_F(Formato, NewGeneratorHasTheDefaultsTheRunRelies) {
+TEST_F(Formato, NewGeneratorHasTheDefaultsTheRunReliesOn) {
     fs::setProgramFolder(programa);
     clsGestor_XML g;
     fs::setProgramFolder("");
