@@ -2,7 +2,6 @@
 // file comes back, byte for byte and in order, from the PNG files and from
 // the barcode page the print processor makes of them.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -57,19 +56,34 @@ private:
 // 850 (0xA5 is Ñ), each line ended by CR LF.
 std::vector<std::string> declaracion(int declarados) {
     std::vector<std::string> r;
-    r.push_back("1347" "2003" "B12345674" + std::string(40, 'A') + std::string(184, ' ') +
-                "QKA 1A2B3C4D5");
+    r.push_back(
+        "1347"
+        "2003"
+        "B12345674" +
+        std::string(40, 'A') + std::string(184, ' ') + "QKA 1A2B3C4D5");
     for (int i = 1; i <= declarados; ++i) {
-        std::string nombre = "PROVEEDOR \xA5" "O " + std::to_string(i);
+        std::string nombre =
+            "PROVEEDOR \xA5"
+            "O " +
+            std::to_string(i);
         nombre.resize(40, ' ');
         std::string importe = std::to_string(100000 + 37 * i);
         importe.insert(0, 15 - importe.size(), '0');
         if (i % 7 == 0)  // a lease line
-            r.push_back("3" "2003" "B12345674" "A0000000" + std::to_string(i % 10) + "         " +
-                        nombre + "48" + importe);
+            r.push_back(
+                "3"
+                "2003"
+                "B12345674"
+                "A0000000" +
+                std::to_string(i % 10) + "         " + nombre + "48" + importe);
         else
-            r.push_back("2" "2003" "B12345674" "X1234567L" "         " + nombre + "48000" + "A" +
-                        importe + (i % 3 ? " " : "X") + " ");
+            r.push_back(
+                "2"
+                "2003"
+                "B12345674"
+                "X1234567L"
+                "         " +
+                nombre + "48000" + "A" + importe + (i % 3 ? " " : "X") + " ");
     }
     return r;
 }
@@ -125,7 +139,8 @@ TEST_F(BarcodeImages, SeveralHundredRecordsComeBackFromTheImagesAndFromThePrinte
     for (int16_t i = 1; i <= n; ++i)
         valores->add(gen.varFicheroImagen(i), "K_" + std::to_string(1000 + i));
     valores->add("", "K_" + std::to_string(1001 + n));
-    ASSERT_TRUE(bintor.booImprimirImpreso(valores, "34702", "Modelo 347. Ejemplar Administración"_a));
+    ASSERT_TRUE(
+        bintor.booImprimirImpreso(valores, "34702", "Modelo 347. Ejemplar Administración"_a));
     bintor.FinalizarDocumento();
     const std::string pdf = bintor.strDocumentoFinalizado();
     EXPECT_EQ(test::pdfInfo(pdf, "Pages"), std::to_string((n + 7) / 8));

@@ -1,17 +1,16 @@
 #include "print_check.h"
 
-#include <cairo.h>
-
 #include <ZXing/ReadBarcode.h>
+#include <cairo.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <sstream>
-#include <cstring>
-#include <sys/wait.h>
 
 namespace orv::test {
 
@@ -36,8 +35,11 @@ std::string attribute(const std::string& tag, const std::string& name) {
 }
 
 std::string unescape(std::string s) {
-    for (auto [from, to] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""},
-                            {"&apos;", "'"}, {"&amp;", "&"}}) {
+    for (auto [from, to] : {std::pair{"&lt;", "<"},
+                            {"&gt;", ">"},
+                            {"&quot;", "\""},
+                            {"&apos;", "'"},
+                            {"&amp;", "&"}}) {
         for (size_t at; (at = s.find(from)) != std::string::npos;) s.replace(at, strlen(from), to);
     }
     return s;

@@ -13,7 +13,7 @@ std::string run(const std::string& command, int* status = nullptr);
 
 // A word of a PDF page and its box in points from the top-left corner.
 struct Word {
-    int page = 0;  // from 1
+    int page = 0;      // from 1
     std::string text;  // UTF-8
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
