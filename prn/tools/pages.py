@@ -230,9 +230,9 @@ def labels(positions):
     P, O = "PRESENTADOR", "PRESENTADOR_OT"
     collective = Page("34703", "Etiqueta de disco (presentación colectiva)", positions)
     label(collective, (P, "EJERCICIO"), (P, "NIF_PRE"), (P, "NOM"), None)
-    collective.box(12, 62, 60, "", "Municipio", (P, "MUNICIPIO"))
-    collective.box(72, 62, 20, "", "C. postal", (P, "COD_POS"), align="C")
-    collective.box(92, 62, 36, "", "Provincia", (P, "NOM_PRO"))
+    collective.box(12, 62, 48, "", "Municipio", (P, "MUNICIPIO"))
+    collective.box(60, 62, 20, "", "C. postal", (P, "COD_POS"), align="C")
+    collective.box(80, 62, 48, "", "Provincia", (P, "NOM_PRO"))
     collective.caption(12, 78, 110, "Presentación colectiva", size=7, style="B")
     collective.field((O, "VERSION"), 80, 80, 48, size=6, align="D")
 
