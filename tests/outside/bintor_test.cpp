@@ -28,17 +28,6 @@ std::string prn(const std::string& name) {
     return test::sourceDir() + "/prn/" + name;
 }
 
-std::vector<std::string> cut(const std::string& line) {
-    std::vector<std::string> out(1);
-    for (char c : line) {
-        if (c == '|')
-            out.emplace_back();
-        else
-            out.back() += c;
-    }
-    return out;
-}
-
 // The text fields of DEF_IMP.TXT by page code, read directly: key, box in
 // points (x, y, width) and font size.
 struct FieldAt {
@@ -49,8 +38,7 @@ std::map<std::string, std::vector<FieldAt>> definedFields() {
     std::map<std::string, std::vector<FieldAt>> out;
     std::string page;
     const double pt = 72 / 25.4;
-    for (const std::string& line : textfile::readLines(prn("DEF_IMP.TXT"))) {
-        const std::vector<std::string> f = cut(line);
+    for (const std::vector<std::string>& f : test::definitionLines("DEF_IMP.TXT")) {
         if (f[0] == "IMPRESO") page = f[1];
         if (f[0] == "CAMPO")
             out[page].push_back({f[1], std::stod(f[2]) * pt, std::stod(f[3]) * pt,

@@ -3,7 +3,6 @@
 // whose backend keeps each job's file. The test is skipped where cupsd
 // cannot start.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -46,7 +45,8 @@ public:
               "#!/bin/sh\n"
               "[ $# -eq 0 ] && exit 0\n"
               "dir=\"${DEVICE_URI#copia:}\"\n"
-              "if [ -n \"$6\" ]; then cp \"$6\" \"$dir/job-$1.pdf\"; else cat > \"$dir/job-$1.pdf\"; fi\n"
+              "if [ -n \"$6\" ]; then cp \"$6\" \"$dir/job-$1.pdf\"; else cat > "
+              "\"$dir/job-$1.pdf\"; fi\n"
               "printf '%s' \"$3\" > \"$dir/job-$1.title\"\n");
         chmod((root_ + "/bin/backend/copia").c_str(), 0755);
         write("conf/cupsd.conf", "Listen " + socket() +
@@ -66,8 +66,8 @@ public:
         pid_ = fork();
         if (pid_ == 0) {
             prctl(PR_SET_PDEATHSIG, SIGTERM);
-            execl("/usr/sbin/cupsd", "cupsd", "-f", "-c", (root_ + "/conf/cupsd.conf").c_str(), "-s",
-                  (root_ + "/conf/cups-files.conf").c_str(), static_cast<char*>(nullptr));
+            execl("/usr/sbin/cupsd", "cupsd", "-f", "-c", (root_ + "/conf/cupsd.conf").c_str(),
+                  "-s", (root_ + "/conf/cups-files.conf").c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         for (int i = 0; i < 100 && pid_ > 0 && !sfs::exists(socket()); ++i) {

@@ -12,7 +12,24 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/textfile.h"
+#include "test_support.h"
+
 namespace orv::test {
+
+std::vector<std::vector<std::string>> definitionLines(const std::string& name) {
+    std::vector<std::vector<std::string>> out;
+    for (const std::string& line : textfile::readLines(sourceDir() + "/prn/" + name)) {
+        out.emplace_back(1);
+        for (char c : line) {
+            if (c == '|')
+                out.back().emplace_back();
+            else
+                out.back().back() += c;
+        }
+    }
+    return out;
+}
 
 std::string run(const std::string& command, int* status) {
     std::string out;

@@ -8,6 +8,10 @@
 
 namespace orv::test {
 
+// The lines of a definition file of _PRN (such as "DEF_IMP.TXT") cut at
+// "|", fields untrimmed.
+std::vector<std::vector<std::string>> definitionLines(const std::string& name);
+
 // Runs a shell command; its standard output. `status` gets its exit status.
 std::string run(const std::string& command, int* status = nullptr);
 

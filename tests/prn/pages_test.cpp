@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "platform/ui.h"
+#include "print_check.h"
 #include "services/clsInterfazAlmac.h"
 #include "test_support.h"
 
@@ -22,17 +23,6 @@ namespace {
 
 std::string prn(const std::string& name) {
     return test::sourceDir() + "/prn/" + name;
-}
-
-std::vector<std::string> cut(const std::string& line) {
-    std::vector<std::string> out(1);
-    for (char c : line) {
-        if (c == '|')
-            out.emplace_back();
-        else
-            out.back() += c;
-    }
-    return out;
 }
 
 struct Impreso {
@@ -93,8 +83,7 @@ struct Claves {
 std::map<std::string, Claves> clavesDefinidas() {
     std::map<std::string, Claves> out;
     std::string page;
-    for (const std::string& line : textfile::readLines(prn("DEF_IMP.TXT"))) {
-        const std::vector<std::string> f = cut(line);
+    for (const std::vector<std::string>& f : test::definitionLines("DEF_IMP.TXT")) {
         if (f[0] == "IMPRESO") page = f[1];
         if (f[0] == "CAMPO") out[page].campos.insert(f[1]);
         if (f[0] == "IMAGEN") out[page].imagenes.insert(f[1]);
