@@ -142,3 +142,9 @@ std::vector<std::string> pdf417Symbols(const std::string& png) {
 }
 
 }  // namespace orv::test
+
+// The font library keeps its font descriptions for the life of the process;
+// the leak checker reports them at exit. Only these are suppressed.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
