@@ -23,6 +23,7 @@ sys.dont_write_bytecode = True  # no cache folder beside the tables
 import filing
 from definitions import (CLAVES, MESES, MESSAGES, OBJECTS, PARAMS, PROVINCIAS,
                          RECORDS_BARCODE, RECORDS_DATA, RECORD_ERROR)
+from pages import page_files
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PRN = os.path.dirname(HERE)
@@ -306,6 +307,7 @@ def outputs():
     md = "\n".join(records_md(objects, props)).encode("utf-8")
     result[os.path.join(ROOT, "docs", "records.md")] = md
     result.update(filing.outputs(props, cp1252, PRN, ROOT))  # F_XML.TXT and its page
+    result.update(page_files(props, cp1252))  # DEF_IMP.TXT and the images of _WMF
     return result
 
 
