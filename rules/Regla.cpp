@@ -127,6 +127,13 @@ Parte Regla::ParteDe(Registro& p_registro) {
     return parte;
 }
 
+ParteConAdicional Regla::ParteConAdicionalDe(const CollectionPtr& p_colDatos,
+                                             const std::string& p_strObjeto) {
+    Registro principal = RegistroDe(p_colDatos, p_strObjeto);
+    Parte parte = ParteDe(principal);
+    return {principal, std::move(parte), RegistroDe(p_colDatos, strObjetoAdicional(p_strObjeto))};
+}
+
 const std::string& Regla::strEtiquetaDeclarante() const {
     return reglas_.strEtiquetaDeclarante(reglas_.strIdioma);
 }

@@ -89,6 +89,14 @@ struct Parte {
     std::string nif;
 };
 
+// A presenter or declarant: its main record, the party it names, and its
+// additional record.
+struct ParteConAdicional {
+    Registro principal;
+    Parte parte;
+    Registro adicional;
+};
+
 class Regla {
 public:
     // A rule of `p_reglas` with the caption of its box and the run's error
@@ -134,6 +142,10 @@ public:
     // identifier. The identifier is given trimmed, so that a lease line's
     // NIF_DECDO of blanks counts as empty as well.
     Parte ParteDe(Registro& p_registro);
+    // The main record under `p_strObjeto` (PRESENTADOR or DECLARANTE), its
+    // party, then its additional record (PRESENTADOR_AUX, DECLARANTE_AUX).
+    ParteConAdicional ParteConAdicionalDe(const CollectionPtr& p_colDatos,
+                                          const std::string& p_strObjeto);
     // A label of the rule object in the labels' language.
     const std::string& strEtiquetaDeclarante() const;
     const std::string& strEtiquetaDeclarado() const;

@@ -152,9 +152,7 @@ bool clsValidaciones347::booValidarRepresentante(const std::string& p_strObjeto,
                                                  const CollectionPtr& p_colErrores) {
     static const std::string kTitulo = "booValidarRepresentante";
     Regla regla(*this, kTitulo, p_colErrores);
-    Registro principal = regla.RegistroDe(p_colDatos, p_strObjeto);
-    Registro adicional = regla.RegistroDe(p_colDatos, strObjetoAdicional(p_strObjeto));
-    Parte parte = regla.ParteDe(principal);
+    auto [principal, parte, adicional] = regla.ParteConAdicionalDe(p_colDatos, p_strObjeto);
     std::string representante, nombre, cargo;
     adicional.Leer("NOM_REP", representante);
     principal.Leer("NOM", nombre);
@@ -211,9 +209,7 @@ bool clsValidaciones347::booValidarLugarFechaFirma(const std::string& p_strObjet
                                                    const CollectionPtr& p_colErrores) {
     static const std::string kTitulo = "booValidarLugarFechaFirma";
     Regla regla(*this, kTitulo, p_colErrores);
-    Registro principal = regla.RegistroDe(p_colDatos, p_strObjeto);
-    Parte parte = regla.ParteDe(principal);
-    Registro adicional = regla.RegistroDe(p_colDatos, strObjetoAdicional(p_strObjeto));
+    auto [principal, parte, adicional] = regla.ParteConAdicionalDe(p_colDatos, p_strObjeto);
     // After a warning the date of signature is cleared, for every later
     // reader of the record.
     auto anotarYBorrarFecha = [&] {

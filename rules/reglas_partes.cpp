@@ -42,9 +42,7 @@ bool clsValidaciones347::booValidarMonedaIdioma(const std::string& p_strObjeto,
                                                 const CollectionPtr& p_colErrores) {
     static const std::string kTitulo = "booValidarMonedaIdioma";
     Regla regla(*this, kTitulo, p_colErrores);
-    Registro principal = regla.RegistroDe(p_colDatos, p_strObjeto);
-    Parte parte = regla.ParteDe(principal);
-    Registro adicional = regla.RegistroDe(p_colDatos, strObjetoAdicional(p_strObjeto));
+    auto [principal, parte, adicional] = regla.ParteConAdicionalDe(p_colDatos, p_strObjeto);
     std::string moneda, idioma;
     adicional.Leer("MONEDA", moneda);
     adicional.Leer("IDIOMA", idioma);
@@ -73,9 +71,7 @@ bool clsValidaciones347::booValidarNifNombre(const std::string& p_strObjeto,
                                              const CollectionPtr& p_colErrores) {
     static const std::string kTitulo = "booValidarNifNombre";
     Regla regla(*this, kTitulo, p_colErrores);
-    Registro principal = regla.RegistroDe(p_colDatos, p_strObjeto);
-    Parte parte = regla.ParteDe(principal);
-    Registro adicional = regla.RegistroDe(p_colDatos, strObjetoAdicional(p_strObjeto));
+    auto [principal, parte, adicional] = regla.ParteConAdicionalDe(p_colDatos, p_strObjeto);
     std::string nifAdicional, nombre;
     adicional.Leer(p_strObjeto == "PRESENTADOR" ? "NIF_PRE" : "NIF_DECTE", nifAdicional);
     principal.Leer("NOM", nombre);
