@@ -127,10 +127,15 @@ Parte Regla::ParteDe(Registro& p_registro) {
     return parte;
 }
 
+RegistroConParte Regla::ParteDe(const CollectionPtr& p_colDatos, const std::string& p_strObjeto) {
+    Registro registro = RegistroDe(p_colDatos, p_strObjeto);
+    Parte parte = ParteDe(registro);
+    return {registro, std::move(parte)};
+}
+
 ParteConAdicional Regla::ParteConAdicionalDe(const CollectionPtr& p_colDatos,
                                              const std::string& p_strObjeto) {
-    Registro principal = RegistroDe(p_colDatos, p_strObjeto);
-    Parte parte = ParteDe(principal);
+    auto [principal, parte] = ParteDe(p_colDatos, p_strObjeto);
     return {principal, std::move(parte), RegistroDe(p_colDatos, strObjetoAdicional(p_strObjeto))};
 }
 

@@ -89,6 +89,12 @@ struct Parte {
     std::string nif;
 };
 
+// A record and the party it names.
+struct RegistroConParte {
+    Registro registro;
+    Parte parte;
+};
+
 // A presenter or declarant: its main record, the party it names, and its
 // additional record.
 struct ParteConAdicional {
@@ -142,6 +148,8 @@ public:
     // identifier. The identifier is given trimmed, so that a lease line's
     // NIF_DECDO of blanks counts as empty as well.
     Parte ParteDe(Registro& p_registro);
+    // The record under `p_strObjeto` and its party.
+    RegistroConParte ParteDe(const CollectionPtr& p_colDatos, const std::string& p_strObjeto);
     // The main record under `p_strObjeto` (PRESENTADOR or DECLARANTE), its
     // party, then its additional record (PRESENTADOR_AUX, DECLARANTE_AUX).
     ParteConAdicional ParteConAdicionalDe(const CollectionPtr& p_colDatos,

@@ -68,8 +68,7 @@ bool clsValidaciones347::booValidarClaveOperacion(const std::string& p_strObjeto
     static const std::string kTitulo = "booValidarClaveOperacion";
     static const std::string kExento = "A99999997";
     Regla regla(*this, kTitulo, p_colErrores);
-    Registro registro = regla.RegistroDe(p_colDatos, p_strObjeto);
-    Parte parte = regla.ParteDe(registro);
+    auto [registro, parte] = regla.ParteDe(p_colDatos, p_strObjeto);
     std::string clave, seguro, arrendamiento, nifDecte;
     registro.Leer("CLAVE", clave);
     registro.Leer("OP_SEGU", seguro);

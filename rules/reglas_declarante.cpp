@@ -134,8 +134,7 @@ bool clsValidaciones347::booValidarContacto(const std::string& p_strObjeto,
                                             const CollectionPtr& p_colErrores) {
     static const std::string kTitulo = "booValidarContacto";
     Regla regla(*this, kTitulo, p_colErrores);
-    Registro registro = regla.RegistroDe(p_colDatos, p_strObjeto);
-    Parte parte = regla.ParteDe(registro);
+    auto [registro, parte] = regla.ParteDe(p_colDatos, p_strObjeto);
     std::string nombre, contacto;
     int32_t telefono = 0;
     registro.Leer("NOM", nombre);
@@ -176,8 +175,7 @@ bool clsValidaciones347::booValidarNumDectes(const std::string& p_strObjeto,
                                              const CollectionPtr& p_colErrores) {
     static const std::string kTitulo = "booValidarNumDectes";
     Regla regla(*this, kTitulo, p_colErrores);
-    Registro registro = regla.RegistroDe(p_colDatos, p_strObjeto);
-    Parte parte = regla.ParteDe(registro);
+    auto [registro, parte] = regla.ParteDe(p_colDatos, p_strObjeto);
     int32_t declarantes = 0;
     registro.Leer("TOT_DECTES", declarantes);
     if (declarantes < 2) regla.Anotar(cod347::k847, parte);
@@ -189,8 +187,7 @@ bool clsValidaciones347::booValidarNumDecdos(const std::string& p_strObjeto,
                                              const CollectionPtr& p_colErrores) {
     static const std::string kTitulo = "booValidarNumDecdos";
     Regla regla(*this, kTitulo, p_colErrores);
-    Registro registro = regla.RegistroDe(p_colDatos, p_strObjeto);
-    Parte parte = regla.ParteDe(registro);
+    auto [registro, parte] = regla.ParteDe(p_colDatos, p_strObjeto);
     int32_t declarados = 0;
     registro.Leer("TOT_DECDOS", declarados);
     // The presenter declares the parties of all its declarants.

@@ -24,8 +24,7 @@ bool clsValidaciones347::booValidarEjercicio(const std::string& p_strObjeto,
                                              const CollectionPtr& p_colErrores) {
     static const std::string kTitulo = "booValidarEjercicio";
     Regla regla(*this, kTitulo, p_colErrores);
-    Registro registro = regla.RegistroDe(p_colDatos, p_strObjeto);
-    Parte parte = regla.ParteDe(registro);
+    auto [registro, parte] = regla.ParteDe(p_colDatos, p_strObjeto);
     // On a lease line a year that is no number stays 0.
     int32_t ejercicio = 0;
     registro.Leer("EJERCICIO", ejercicio);
