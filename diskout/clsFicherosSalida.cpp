@@ -129,7 +129,8 @@ bool clsFicherosSalida::booCopiarADiscos(const std::string& p_strUnidad, int16_t
     const std::string texto = strMensaje("300");
     std::string nombre =
         nombrePieza(strFicheroSalida_, p_lngLongitud <= kBytesPorDisco ? 0 : pieza);
-    MostrarProgreso(pieza, p_intDiscos, texto, fs::withSlash(p_strUnidad) + nombre);
+    auto ruta = [&] { return p_strUnidad.empty() ? nombre : fs::withSlash(p_strUnidad) + nombre; };
+    MostrarProgreso(pieza, p_intDiscos, texto, ruta());
 
     if (p_strUnidad.empty()) return false;
     if (!booExisteFichero(strFicheroDisco_)) return !cancelado;
@@ -188,7 +189,7 @@ bool clsFicherosSalida::booCopiarADiscos(const std::string& p_strUnidad, int16_t
             lineasPieza = 0;
             ++pieza;
             nombre = nombrePieza(strFicheroSalida_, pieza);
-            MostrarProgreso(pieza, p_intDiscos, texto, fs::withSlash(p_strUnidad) + nombre);
+            MostrarProgreso(pieza, p_intDiscos, texto, ruta());
             if (!booIntentar([&] { return trozo.open(rutaTemporal); }, rutaTemporal)) {
                 cancelado = true;
                 break;

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <functional>
 #include <vector>
 
 #include "platform/fltk/widgets.h"
@@ -123,11 +122,7 @@ bool runDriveWindow(DriveWindow& window) {
     button(window.cancelBox, window.cancelCaption, false);
     win.end();
 
-    std::function<void()> closeBox = [&] {
-        if (closedByUser()) win.hide();
-    };
-    win.callback([](Fl_Widget*, void* data) { (*static_cast<std::function<void()>*>(data))(); },
-                 &closeBox);
+    hideOnCloseBox(win);
     centreOnScreen(win);
     runModal(win, n > 0 ? static_cast<Fl_Widget*>(list) : ok, [&win] {
         asFixedDialog(win, true);

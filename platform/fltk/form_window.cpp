@@ -112,11 +112,7 @@ bool runForm(FormSpec& form, const FileChooser& choose) {
                    [&] { win.hide(); });
     win.end();
 
-    std::function<void()> closeBox = [&] {
-        if (closedByUser()) win.hide();
-    };
-    win.callback([](Fl_Widget*, void* data) { (*static_cast<std::function<void()>*>(data))(); },
-                 &closeBox);
+    hideOnCloseBox(win);
     centreOnScreen(win);
     runModal(win, firstEntry ? firstEntry : okButton);
 

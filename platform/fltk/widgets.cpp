@@ -94,6 +94,12 @@ bool closedByUser() {
     return Fl::event() != FL_SHORTCUT || Fl::event_key() != FL_Escape;
 }
 
+void hideOnCloseBox(Fl_Window& w) {
+    w.callback([](Fl_Widget* win, void*) {
+        if (closedByUser()) win->hide();
+    });
+}
+
 namespace {
 // Adds a state (such as "_NET_WM_STATE_ABOVE") to a shown window, through
 // the property and the message the window manager reads.

@@ -67,6 +67,8 @@ private:
 // How a window's close box and the Escape key are told apart in its
 // callback: true for the close box (or the window manager's close).
 bool closedByUser();
+// The window's close box hides it; Escape does nothing.
+void hideOnCloseBox(Fl_Window& w);
 
 // Asks the window manager, for a shown window, for a fixed dialog frame
 // with a close box alone, and to leave it out of the task bar when told.
