@@ -182,8 +182,11 @@ int OutputFile::open(const std::string& path) {
 int OutputFile::createUnique(const std::string& folder) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    path_.clear();
     buffer_.clear();
     written_ = 0;
+    // No folder is not the root folder.
+    if (folder.empty()) return ENOENT;
     static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     static std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<int> pick(0, 35);
