@@ -104,9 +104,12 @@ clsOperacion* clsDeclaracion::objOperacion(const std::string& p_strNifDTE,
     return operacion;
 }
 
-clsOperacion& clsDeclaracion::AgregarOperacion(std::unique_ptr<clsOperacion> p_Operacion) {
+clsOperacion* clsDeclaracion::AgregarOperacion(std::unique_ptr<clsOperacion> p_Operacion) {
     const std::string titulo = "Agregar Operacion";
-    clsOperacion& operacion = colOperaciones.add(std::move(p_Operacion));
+    clsOperacion* agregada = nullptr;
+    if (!guard(titulo, [&] { agregada = &colOperaciones.add(std::move(p_Operacion)); }))
+        return nullptr;
+    clsOperacion& operacion = *agregada;
     CollectionPtr registro;
     bool claveB = true;  // a key that cannot be read counts as B
     guard(titulo, [&] {
@@ -115,7 +118,7 @@ clsOperacion& clsDeclaracion::AgregarOperacion(std::unique_ptr<clsOperacion> p_O
         registro = operacion.objDeclarado->colValores->item("DECLARADO").as<Collection>();
         claveB = text::upper(text::trim(strValorDe(registro, "CLAVE"))) == "B";
     });
-    if (!claveB) return operacion;
+    if (!claveB) return agregada;
     std::string partes[4];
     const char* propiedades[4] = {"NIF_DECTE", "NIF_DECDO", "NIF_REP", "NOM_DECDO"};
     for (int i = 0; i < 4; ++i)
@@ -124,12 +127,16 @@ clsOperacion& clsDeclaracion::AgregarOperacion(std::unique_ptr<clsOperacion> p_O
         colIndiceOperaciones.tryAdd(strClaveOperacion(partes[0], partes[1], partes[2], partes[3]),
                                     colOperaciones.count());
     });
-    return operacion;
+    return agregada;
 }
 
-clsDeclarado& clsDeclaracion::AgregarDeclarado(std::unique_ptr<clsDeclarado> p_Declarado) {
-    clsDeclarado& declarado = colDeclarados.add(std::move(p_Declarado));
-    guard("Agregar Nif Nombre", [&] {
+clsDeclarado* clsDeclaracion::AgregarDeclarado(std::unique_ptr<clsDeclarado> p_Declarado) {
+    const std::string titulo = "Agregar Nif Nombre";
+    clsDeclarado* agregado = nullptr;
+    if (!guard(titulo, [&] { agregado = &colDeclarados.add(std::move(p_Declarado)); }))
+        return nullptr;
+    clsDeclarado& declarado = *agregado;
+    guard(titulo, [&] {
         std::string marca = text::trim(declarado.strNifRep).empty() ? "N" : "S";
         if (!colIndiceDeclarados.tryAdd(
                 strClaveDeclarado(declarado.strNifDecdo, declarado.strNifRep, declarado.strNomDecdo,
@@ -137,7 +144,7 @@ clsDeclarado& clsDeclaracion::AgregarDeclarado(std::unique_ptr<clsDeclarado> p_D
                 colDeclarados.count()))
             throwError(err::kKeyInUse);
     });
-    return declarado;
+    return agregado;
 }
 
 clsDeclarado* clsDeclaracion::objDeclarado(const std::string& p_strNifDecdo,

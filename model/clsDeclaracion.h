@@ -70,13 +70,16 @@ public:
     clsOperacion* objOperacion(const std::string& p_strNifDTE, const std::string& p_strNifDDO,
                                const std::string& p_strNifRep, const std::string& p_strNomDDO);
     // Appends the operation and, when its CLAVE is B and its four texts are
-    // new, indexes it for objOperacion. Gives the operation back.
-    clsOperacion& AgregarOperacion(std::unique_ptr<clsOperacion> p_Operacion);
+    // new, indexes it for objOperacion. Gives the operation back (nullptr,
+    // after a box "Agregar Operacion", when there was none to add).
+    clsOperacion* AgregarOperacion(std::unique_ptr<clsOperacion> p_Operacion);
     // NIF_DECTE of the declarant's DECLARANTE; "" after a box "NIF Declarante".
     std::string strNIFDeclarante();
-    // Appends the party and indexes it under its three texts. Gives the
-    // party back.
-    clsDeclarado& AgregarDeclarado(std::unique_ptr<clsDeclarado> p_Declarado);
+    // Appends the party and indexes it under its three texts (a box "Agregar
+    // Nif Nombre" when they are indexed already: the party stays, the index
+    // keeps the first). Gives the party back (nullptr, after the box, when
+    // there was none to add).
+    clsDeclarado* AgregarDeclarado(std::unique_ptr<clsDeclarado> p_Declarado);
     // The party indexed under these texts, or nullptr. Shows nothing.
     clsDeclarado* objDeclarado(const std::string& p_strNifDecdo, const std::string& p_strNifRep,
                                const std::string& p_strNomDecdo);

@@ -127,6 +127,25 @@ TEST(Declaracion, PartiesWhoseTextsRunTogetherAreNotMerged) {
     EXPECT_TRUE(run.ui->messages.empty());
 }
 
+TEST(Declaracion, APartyIndexedTwiceKeepsTheFirstAndShowsItsBox) {
+    RunFixture run;
+    ASSERT_TRUE(run.declarante(run.l1()));
+    clsDeclaracion& d = run.ultima();
+    for (int i = 0; i < 2; ++i) {
+        auto p = std::make_unique<clsDeclarado>();
+        p->strNifDecdo = "22222222J";
+        p->strNomDecdo = "ANA";
+        ASSERT_NE(d.AgregarDeclarado(std::move(p)), nullptr);
+    }
+    EXPECT_EQ(run.titulos(), std::vector<std::string>{"Agregar Nif Nombre"});
+    EXPECT_EQ(d.colDeclarados.count(), 2);
+    EXPECT_EQ(d.objDeclarado("22222222J", "", "ANA"), &d.colDeclarados.first());
+    run.ui->messages.clear();
+    EXPECT_EQ(d.AgregarDeclarado(nullptr), nullptr);
+    EXPECT_EQ(d.AgregarOperacion(nullptr), nullptr);
+    EXPECT_EQ(run.titulos(), (std::vector<std::string>{"Agregar Nif Nombre", "Agregar Operacion"}));
+}
+
 TEST(Declaracion, TheFourTotalsAreComparedInOrderWithTheDeclaredOnes) {
     struct Caso {
         const char* nombre;

@@ -228,7 +228,7 @@ bool RunFixture::declarado(const std::string& l) {
         nueva->strNifDecdo = nifDecdo;
         nueva->strNifRep = nifRep;
         nueva->objPresentacion = presentacion.get();
-        parte = &d.AgregarDeclarado(std::move(nueva));
+        parte = d.AgregarDeclarado(std::move(nueva));
     }
     Currency importe =
         curBasMem_Currency(campo(raw, "DECLARADO", "IMP_OP")) / Currency::fromInt(100);
