@@ -90,11 +90,31 @@ void CargaRegistro::CargarValores(const char* p_strObjeto) {
     campos_.reset();
 }
 
+void CargaRegistro::CargarLineaDeObjeto(const char* p_strTipoPropio, const char* p_strObjeto) {
+    const bool propio = tipo_ == p_strTipoPropio;
+    if (propio) CrearObjetos({p_strObjeto});
+    GuardarYSeparar();
+    ValidarMaxImportes(p_strObjeto);
+    // The type as the split left it.
+    CargarValores(tipo_ == p_strTipoPropio ? p_strObjeto : nullptr);
+}
+
 void CargaRegistro::ValidarModeloEjercicio(int32_t p_lngEjercicio, const char* p_strObjeto) {
     Paso([&] {
         return reglas().booValidarModeloEjercicio(p_lngEjercicio, colValores_, errores_,
                                                   p_strObjeto, tipo_);
     });
+}
+
+std::string strLeerTexto(clsPresentacion* p_Presentacion, const CollectionPtr& p_colValores,
+                         const char* p_strObjeto, const char* p_strPropiedad) {
+    if (!p_Presentacion || !p_Presentacion->clsGestorObjetos || !p_colValores)
+        throwError(err::kObjectRequired);
+    auto registro = p_colValores->item(p_strObjeto).as<Collection>();
+    if (!registro) throwError(err::kObjectRequired);
+    std::string valor;
+    p_Presentacion->clsGestorObjetos->RecuperarValor(p_strObjeto, p_strPropiedad, valor, registro);
+    return valor;
 }
 
 bool booValidarObligatoriosObjeto(clsPresentacion* p_Presentacion,

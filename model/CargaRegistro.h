@@ -53,6 +53,10 @@ public:
     // 6: the raw fields of `p_strObjeto` (none when null) into its value
     // record; the raw field set is released.
     void CargarValores(const char* p_strObjeto);
+    // 1 to 6 for a line of one object (declared and lease lines): the
+    // value record made on a line of type `p_strTipoPropio`, the line held
+    // and split, the amount limits and the values of `p_strObjeto`.
+    void CargarLineaDeObjeto(const char* p_strTipoPropio, const char* p_strObjeto);
     // 9: the fiscal year of `p_strObjeto` against `p_lngEjercicio`.
     void ValidarModeloEjercicio(int32_t p_lngEjercicio, const char* p_strObjeto);
     // Any further step: runs `paso` under the loader's box; a failure (or a
@@ -77,6 +81,13 @@ private:
     bool camposDados_;
     bool booFallo_ = false;
 };
+
+// The text value of a property of the value record `p_strObjeto` in
+// `p_colValores`, read through the presentation's form-object manager (which
+// shows its own box and leaves "" when the read fails). Throws when the
+// presentation, its manager, the collection or the record is missing.
+std::string strLeerTexto(clsPresentacion* p_Presentacion, const CollectionPtr& p_colValores,
+                         const char* p_strObjeto, const char* p_strPropiedad);
 
 // Runs one rule of `p_Reglas` (`p_Regla` is called with the rule object)
 // under the caller's box; a False result or a failure clears `p_booCorrecto`.

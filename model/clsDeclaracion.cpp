@@ -55,12 +55,9 @@ int32_t clsDeclaracion::intEjercicio() const {
 std::string clsDeclaracion::strReferencia() {
     std::string referencia;
     guard("Referencia", [&] {
-        if (!objPresentacion || !objPresentacion->clsGestorObjetos || !objDeclarante ||
-            !objDeclarante->colValores)
-            throwError(err::kObjectRequired);
-        auto registro = objDeclarante->colValores->item("DECLARANTE_AUX").as<Collection>();
-        objPresentacion->clsGestorObjetos->RecuperarValor("DECLARANTE_AUX", "REF_DEC", referencia,
-                                                          registro);
+        if (!objDeclarante) throwError(err::kObjectRequired);
+        referencia =
+            strLeerTexto(objPresentacion, objDeclarante->colValores, "DECLARANTE_AUX", "REF_DEC");
     });
     return referencia;
 }
@@ -68,11 +65,8 @@ std::string clsDeclaracion::strReferencia() {
 std::string clsDeclaracion::strNIFDeclarante() {
     std::string nif;
     guard("NIF Declarante", [&] {
-        if (!objPresentacion || !objPresentacion->clsGestorObjetos || !objDeclarante ||
-            !objDeclarante->colValores)
-            throwError(err::kObjectRequired);
-        auto registro = objDeclarante->colValores->item("DECLARANTE").as<Collection>();
-        objPresentacion->clsGestorObjetos->RecuperarValor("DECLARANTE", "NIF_DECTE", nif, registro);
+        if (!objDeclarante) throwError(err::kObjectRequired);
+        nif = strLeerTexto(objPresentacion, objDeclarante->colValores, "DECLARANTE", "NIF_DECTE");
     });
     return nif;
 }

@@ -35,10 +35,7 @@ bool clsDeclarado::booCargarRegistro(clsOperacion& p_Operacion, const std::strin
                                      const CollectionPtr& p_colCampos) {
     CargaRegistro carga(p_Operacion.objPresentacion, colValores, colRegistros, p_strRegistro,
                         p_colErrores, p_strTipo, p_colCampos);
-    if (p_strTipo == "2") carga.CrearObjetos({"DECLARADO"});
-    carga.GuardarYSeparar();
-    carga.ValidarMaxImportes("DECLARADO");
-    carga.CargarValores(p_strTipo == "2" ? "DECLARADO" : nullptr);
+    carga.CargarLineaDeObjeto("2", "DECLARADO");
     if (!carga.booFallo()) {
         if (!guard(CargaRegistro::kTitulo,
                    [&] { return booValidarObligatorios(p_Operacion, p_colErrores, p_strTipo); }))

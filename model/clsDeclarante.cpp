@@ -47,12 +47,9 @@ bool clsDeclarante::booCargarRegistro(clsDeclaracion& p_Declaracion,
         carga.ValidarModeloEjercicio(p_Declaracion.intEjercicio(), "DECLARANTE");
         carga.Paso([&] {
             clsPresentacion& presentacion = carga.presentacion();
-            if (presentacion.strMoneda.empty()) {
-                std::string moneda;
-                carga.gestor().RecuperarValor("DECLARANTE_AUX", "MONEDA", moneda,
-                                              carga.registro("DECLARANTE_AUX"));
-                presentacion.strMoneda = moneda;
-            }
+            if (presentacion.strMoneda.empty())
+                presentacion.strMoneda =
+                    strLeerTexto(&presentacion, colValores, "DECLARANTE_AUX", "MONEDA");
             return true;
         });
     }

@@ -89,12 +89,8 @@ int32_t clsOperacion::intEjercicio() const {
 std::string clsOperacion::strNIFDeclarado() {
     std::string nif;
     guard("NIF Declarado", [&] {
-        if (!objPresentacion || !objPresentacion->clsGestorObjetos || !objDeclarado ||
-            !objDeclarado->colValores)
-            throwError(err::kObjectRequired);
-        objPresentacion->clsGestorObjetos->RecuperarValor(
-            "DECLARADO", "NIF_DECDO", nif,
-            objDeclarado->colValores->item("DECLARADO").as<Collection>());
+        if (!objDeclarado) throwError(err::kObjectRequired);
+        nif = strLeerTexto(objPresentacion, objDeclarado->colValores, "DECLARADO", "NIF_DECDO");
     });
     return nif;
 }

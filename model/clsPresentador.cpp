@@ -40,12 +40,10 @@ bool clsPresentador::booCargarRegistro(clsPresentacion& p_Presentacion,
 
     if (p_strTipo == "6") {
         carga.Paso([&] {
-            auto aux = carga.registro("PRESENTADOR_AUX");
-            std::string moneda, idioma;
-            carga.gestor().RecuperarValor("PRESENTADOR_AUX", "MONEDA", moneda, aux);
-            carga.gestor().RecuperarValor("PRESENTADOR_AUX", "IDIOMA", idioma, aux);
-            p_Presentacion.strMoneda = moneda;
-            strIdiomaRegPres = idioma;
+            p_Presentacion.strMoneda =
+                strLeerTexto(&p_Presentacion, colValores, "PRESENTADOR_AUX", "MONEDA");
+            strIdiomaRegPres =
+                strLeerTexto(&p_Presentacion, colValores, "PRESENTADOR_AUX", "IDIOMA");
             return true;
         });
     }

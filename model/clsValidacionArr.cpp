@@ -69,10 +69,7 @@ bool clsValidacionArr::booCargarRegistro(clsGrupoArrend& p_Arrendamiento,
                                          const CollectionPtr& p_colCampos) {
     CargaRegistro carga(p_Arrendamiento.objPresentacion, colValores, colRegistros, p_strRegistro,
                         p_colErrores, p_strTipo, p_colCampos);
-    if (p_strTipo == "3") carga.CrearObjetos({"ARRENDAMIENTO"});
-    carga.GuardarYSeparar();
-    carga.ValidarMaxImportes("ARRENDAMIENTO");
-    carga.CargarValores(p_strTipo == "3" ? "ARRENDAMIENTO" : nullptr);
+    carga.CargarLineaDeObjeto("3", "ARRENDAMIENTO");
     if (!carga.booFallo() && !guard(CargaRegistro::kTitulo, [&] {
             return booValidarObligatorios(p_Arrendamiento, p_colErrores, p_strTipo);
         }))
