@@ -38,6 +38,10 @@ int errorOf(F&& f) {
 // The whole content of a file ("" when it cannot be read).
 std::string readAll(const std::string& path);
 
+// Runs a shell command and gives what it wrote on its standard output;
+// `status` receives its exit status (-1 when it could not be run).
+std::string commandOutput(const std::string& command, int& status);
+
 // The source tree's root, and its data folder of the current test folder.
 std::string sourceDir();
 std::string testData(const std::string& name);
