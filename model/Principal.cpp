@@ -2,14 +2,12 @@
 
 #include <vector>
 
+#include "model/EntradasError.h"
 #include "outputs/clsPresentacion.h"
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/fs.h"
-#include "platform/text.h"
 #include "platform/textfile.h"
-#include "services/ClsGestorErrores.h"
-#include "services/clsGestorMensajes.h"
 
 namespace orv {
 
@@ -68,18 +66,12 @@ void ColeccionarErrorGrave(clsPresentacion& p_Presentacion, const std::string& p
                            const std::string& p_strTextoAdicional) {
     const std::string titulo = "Coleccionar Error Grave";
     std::string descripcion;
-    guard(titulo, [&] {
-        if (!p_Presentacion.clsGestorMensajes) throwError(err::kObjectRequired);
-        descripcion = text::trim(p_Presentacion.clsGestorMensajes->strMensaje(
-            p_strCodigo, "GRV", p_Presentacion.strIdioma));
-    });
+    // A text that cannot be had leaves the extra text alone in the entry.
+    guard(titulo, [&] { descripcion = strTextoMensajeGrave(p_Presentacion, p_strCodigo); });
     descripcion += p_strTextoAdicional;
     guard(titulo, [&] {
-        if (!p_Presentacion.clsGestorErrores) throwError(err::kObjectRequired);
-        if (!p_Presentacion.clsGestorErrores->booActualizarColeccionErrores(
-                p_Presentacion.colDeclaraciones.count(), p_strCodigo, "GRV", descripcion,
-                p_Presentacion.strReferencia(), p_colErrores))
-            throwError(err::kInvalidCall, "No se ha podido añadir el error " + p_strCodigo);
+        AnotarEntradaGrave(p_Presentacion, p_Presentacion.colDeclaraciones.count(), p_strCodigo,
+                           descripcion, p_colErrores);
     });
 }
 

@@ -70,13 +70,16 @@ public:
     clsOperacion* objOperacion(const std::string& p_strNifDTE, const std::string& p_strNifDDO,
                                const std::string& p_strNifRep, const std::string& p_strNomDDO);
     // Appends the operation and, when its CLAVE is B and its four texts are
-    // new, indexes it for objOperacion. Gives the operation back.
-    clsOperacion& AgregarOperacion(std::unique_ptr<clsOperacion> p_Operacion);
+    // new, indexes it for objOperacion. Gives the operation back (nullptr,
+    // after a box "Agregar Operacion", when there was none to add).
+    clsOperacion* AgregarOperacion(std::unique_ptr<clsOperacion> p_Operacion);
     // NIF_DECTE of the declarant's DECLARANTE; "" after a box "NIF Declarante".
     std::string strNIFDeclarante();
-    // Appends the party and indexes it under its three texts. Gives the
-    // party back.
-    clsDeclarado& AgregarDeclarado(std::unique_ptr<clsDeclarado> p_Declarado);
+    // Appends the party and indexes it under its three texts (a box "Agregar
+    // Nif Nombre" when they are indexed already: the party stays, the index
+    // keeps the first). Gives the party back (nullptr, after the box, when
+    // there was none to add).
+    clsDeclarado* AgregarDeclarado(std::unique_ptr<clsDeclarado> p_Declarado);
     // The party indexed under these texts, or nullptr. Shows nothing.
     clsDeclarado* objDeclarado(const std::string& p_strNifDecdo, const std::string& p_strNifRep,
                                const std::string& p_strNomDecdo);
@@ -98,10 +101,10 @@ public:
     // with its origin, medium, seal and the complementary and substitute
     // marks, and appends its barcode record to the barcode-data file. A
     // record that cannot be built is written as an empty line.
-    // `p_colValores`, when given, is the value-record collection the line
-    // was already loaded into (the operation's declared line for "2", the
-    // lease loader's for "3"): the record is then built from it instead of
-    // splitting and loading the line again. True when the line was
+    // `p_colValores`, when given for a party line, is the value-record
+    // collection the line was already loaded into (the operation's declared
+    // line for "2", the lease loader's for "3"): the record is then built
+    // from it instead of splitting and loading the line again. True when the line was
     // completed and both appends succeeded.
     bool booGuardarRegistro(const std::string& p_strRegistro, std::string& p_strTipo,
                             const CollectionPtr& p_colValores = {});

@@ -42,12 +42,15 @@ public:
 
     // Loads the declared line of `p_Operacion` (record type "2"): amount
     // limits on the raw fields, the DECLARADO values, mandatory data (which
-    // clear `p_booDatosObligatoriosOK` when missing) and the fiscal year.
-    // True when the line was split and loaded and neither the amount nor the
-    // year check failed.
+    // clear `p_booDatosObligatoriosOK` when missing; entries with the
+    // operation's reference) and the fiscal year. True when the line was
+    // split and loaded and neither the amount nor the year check failed.
+    // `p_colCampos`, when given, is the raw field set the caller already cut
+    // from this line (with `p_strTipo` as that split left it): the line is
+    // then not split again.
     bool booCargarRegistro(clsOperacion& p_Operacion, const std::string& p_strRegistro,
                            const CollectionPtr& p_colErrores, std::string p_strTipo,
-                           bool& p_booDatosObligatoriosOK);
+                           bool& p_booDatosObligatoriosOK, const CollectionPtr& p_colCampos = {});
     // The minimum amounts of the party: one 963 for the first of the keys
     // A, B, D, E used and at most 3005.06, one 962 for key C used and at
     // most 300.51. True when no entry was made and nothing failed.

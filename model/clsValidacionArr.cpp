@@ -1,8 +1,11 @@
 #include "model/clsValidacionArr.h"
 
+#include "model/CargaRegistro.h"
 #include "model/clsGrupoArrend.h"
 #include "outputs/clsPresentacion.h"
+#include "platform/error.h"
 #include "platform/failure.h"
+#include "rules/clsValidaciones347.h"
 
 namespace orv {
 
@@ -59,9 +62,19 @@ clsValidacionArr::clsValidacionArr() {
 
 clsValidacionArr::~clsValidacionArr() = default;
 
-bool clsValidacionArr::booCargarRegistro(clsGrupoArrend&, const std::string&, const CollectionPtr&,
-                                         std::string, bool&) {
-    return true;
+bool clsValidacionArr::booCargarRegistro(clsGrupoArrend& p_Arrendamiento,
+                                         const std::string& p_strRegistro,
+                                         const CollectionPtr& p_colErrores, std::string p_strTipo,
+                                         bool& p_booDatosObligatoriosOK,
+                                         const CollectionPtr& p_colCampos) {
+    CargaRegistro carga(p_Arrendamiento.objPresentacion, colValores, colRegistros, p_strRegistro,
+                        p_colErrores, p_strTipo, p_colCampos);
+    carga.CargarLineaDeObjeto("3", "ARRENDAMIENTO");
+    if (!carga.booFallo() && !guard(CargaRegistro::kTitulo, [&] {
+            return booValidarObligatorios(p_Arrendamiento, p_colErrores, p_strTipo);
+        }))
+        p_booDatosObligatoriosOK = false;
+    return !carga.booFallo();
 }
 
 bool clsValidacionArr::booValidar(clsGrupoArrend& p_Arrendamiento,
@@ -114,9 +127,11 @@ bool clsValidacionArr::booExisteDeclarado(const std::string& p_strNifDecdo,
     return existe;
 }
 
-bool clsValidacionArr::booValidarObligatorios(clsGrupoArrend&, const CollectionPtr&,
-                                              const std::string&) {
-    return true;
+bool clsValidacionArr::booValidarObligatorios(clsGrupoArrend& p_Arrendamiento,
+                                              const CollectionPtr& p_colErrores,
+                                              const std::string& p_strTipo) {
+    return booValidarObligatoriosObjeto(p_Arrendamiento.objPresentacion, colValores,
+                                        "ARRENDAMIENTO", "", p_colErrores, p_strTipo);
 }
 
 }  // namespace orv

@@ -67,10 +67,11 @@ public:
     // `p_Arrendamiento`: amount limits on the raw fields, the ARRENDAMIENTO
     // values, mandatory data (entries with an empty reference; a missing
     // datum clears `p_booDatosObligatoriosOK`). True when the line was split
-    // and loaded and the amount check passed.
+    // and loaded and the amount check passed. `p_colCampos` as for the
+    // declared line: the raw field set already cut from this line.
     bool booCargarRegistro(clsGrupoArrend& p_Arrendamiento, const std::string& p_strRegistro,
                            const CollectionPtr& p_colErrores, std::string p_strTipo,
-                           bool& p_booDatosObligatoriosOK);
+                           bool& p_booDatosObligatoriosOK, const CollectionPtr& p_colCampos = {});
     // The mandatory-data check of the loaded ARRENDAMIENTO record.
     bool booValidar(clsGrupoArrend& p_Arrendamiento, const CollectionPtr& p_colErrores,
                     const std::string& p_strTipoReg);

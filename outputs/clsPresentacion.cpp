@@ -1,5 +1,6 @@
 #include "outputs/clsPresentacion.h"
 
+#include "model/CargaRegistro.h"
 #include "model/FicherosTemporales.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/error.h"
@@ -44,10 +45,8 @@ int32_t clsPresentacion::intEjercicio() {
 std::string clsPresentacion::strReferencia() {
     std::string referencia;
     guard("Referencia", [&] {
-        if (!clsGestorObjetos || !objPresentador || !objPresentador->colValores)
-            throwError(err::kObjectRequired);
-        auto registro = objPresentador->colValores->item("PRESENTADOR_AUX").as<Collection>();
-        clsGestorObjetos->RecuperarValor("PRESENTADOR_AUX", "REF_DEC", referencia, registro);
+        if (!objPresentador) throwError(err::kObjectRequired);
+        referencia = strLeerTexto(this, objPresentador->colValores, "PRESENTADOR_AUX", "REF_DEC");
     });
     return referencia;
 }

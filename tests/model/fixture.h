@@ -50,6 +50,18 @@ struct RunFixture {
     std::string linea(const std::string& tipo, Campos campos) const {
         return test::linea(ficheros, tipo, campos);
     }
+    // Lines of a correct presentation; `extra` fields replace the defaults.
+    // The declarant is 11111111H, parties are named "PARTE " + identifier.
+    std::string l0(Campos extra = {}) const;
+    std::string l6(Campos extra = {}) const;
+    std::string l1(Campos extra = {}) const;
+    std::string l8(Campos extra = {}) const;
+    // A declared line of the party `nif` with key `clave` and an amount in
+    // cents.
+    std::string l2(const std::string& nif, const std::string& clave, const std::string& centimos,
+                   Campos extra = {}) const;
+    // A lease line of the party `nif`.
+    std::string l3(const std::string& nif, const std::string& centimos, Campos extra = {}) const;
     // The temporary files now in the run's temporary folder.
     std::vector<std::string> temporales() const;
     // The codes of the error entries, in order.
@@ -57,6 +69,25 @@ struct RunFixture {
     // A field of the error entry at `posicion` (from 1).
     std::string entrada(int posicion, const char* campo) const;
     std::vector<std::string> titulos();
+
+    // --- the reading loop's use of the model, line by line ---
+    // Each gives what the loop would count as serious (false).
+    bool obligatorios = true;  // the run's mandatory-data flag
+    int32_t operaciones = 0;   // declared lines read in the run
+    int32_t actual() const { return presentacion->colDeclaraciones.count(); }
+    clsDeclaracion& ultima() const { return presentacion->colDeclaraciones.last(); }
+    bool presentador(const std::string& l);
+    // Validates the previous declaration, then opens one for the "1" line.
+    bool declarante(const std::string& l);
+    bool adicional(const std::string& l);
+    bool declarado(const std::string& l);
+    bool arrendamiento(const std::string& l);
+    // The checks of a finished declaration, in the loop's order.
+    bool validar(clsDeclaracion& d);
+    // The error entry the loop makes itself (202, 804...).
+    void error(const std::string& codigo, int32_t numero);
+    // Trimmed text of a raw field.
+    static std::string campo(const CollectionPtr& raw, const char* objeto, const char* nombre);
 };
 
 }  // namespace orv::test
