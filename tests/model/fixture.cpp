@@ -64,7 +64,9 @@ std::string RunFixture::l1(Campos extra) const {
                     {{"MODELO", "347"},
                      {"EJERCICIO", "2003"},
                      {"NIF_DECTE", "11111111H"},
-                     {"NOM", "EMPRESA DECLARANTE"},
+                     {"NOM", "GARCIA LOPEZ ANE"},
+                     {"NOM_CON", "ANE GARCIA"},
+                     {"TFNO_CON", "944111111"},
                      {"TOT_DECDOS", "0"},
                      {"TOT_IMP_OP_DEC", "0"},
                      {"NUM_INMU", "0"},
@@ -77,7 +79,10 @@ std::string RunFixture::l8(Campos extra) const {
                     {{"NIF_DECTE", "11111111H"},
                      {"REF_DEC", "REFDECLARA001"},
                      {"MONEDA", "E"},
-                     {"IDIOMA", "C"}},
+                     {"IDIOMA", "C"},
+                     {"LOCALIDAD", "BILBAO"},
+                     {"DIA", "15"},
+                     {"ANO", "2004"}},
                     extra);
 }
 

@@ -29,7 +29,7 @@ TEST(ReglaProvinciaPais, DeclaredPartyByProvinceOrByCountryAbroad) {
     for (const Caso& c : casos) {
         Reglas r;
         EXPECT_EQ(r.reglas.booValidarProvinciaPais(
-                      "DECLARADO", r.declarado({{"COD_PAIS_PRO", c.codigo}}), r.colErrores),
+                      "DECLARADO", r.valoresDeclarado({{"COD_PAIS_PRO", c.codigo}}), r.colErrores),
                   c.vistas.empty())
             << c.codigo;
         EXPECT_EQ(r.vistas(), c.vistas) << c.codigo;
@@ -37,7 +37,7 @@ TEST(ReglaProvinciaPais, DeclaredPartyByProvinceOrByCountryAbroad) {
     Reglas r;
     r.reglas.booValidarProvinciaPais(
         "DECLARADO",
-        r.declarado(
+        r.valoresDeclarado(
             {{"COD_PAIS_PRO", int32_t(60000)}, {"NIF_DECDO", ""}, {"NIF_REP", "12345678Z"}}),
         r.colErrores);
     EXPECT_EQ(r.vistas(), V{"831 GRV. Declarado: 12345678Z"});
@@ -50,9 +50,10 @@ TEST(ReglaProvinciaPais, LeaseProvinceOfTheLineText) {
                                                   {"53", false}, {"AB", false}, {"  ", false}};
     for (const auto& [codigo, correcto] : casos) {
         Reglas r;
-        EXPECT_EQ(r.reglas.booValidarProvinciaPais(
-                      "ARRENDAMIENTO", Reglas::arrendamiento({{"COD_PRO", codigo}}), r.colErrores),
-                  correcto)
+        EXPECT_EQ(
+            r.reglas.booValidarProvinciaPais(
+                "ARRENDAMIENTO", Reglas::lineaArrendamiento({{"COD_PRO", codigo}}), r.colErrores),
+            correcto)
             << codigo;
         EXPECT_EQ(r.vistas(), correcto ? V{} : V{"831 GRV. Arrendamiento: B12345674"}) << codigo;
         EXPECT_TRUE(r.cajas().empty()) << codigo;
@@ -89,10 +90,10 @@ TEST(ReglaClaveOperacion, KeysPublicDeclarantsAndMarks) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.clave) + " " + c.nifDecte + " " + c.seguro + c.arrendamiento);
         Reglas r;
-        auto datos = r.declarado({{"CLAVE", c.clave},
-                                  {"NIF_DECTE", c.nifDecte},
-                                  {"OP_SEGU", c.seguro},
-                                  {"ARR_LOCAL", c.arrendamiento}});
+        auto datos = r.valoresDeclarado({{"CLAVE", c.clave},
+                                         {"NIF_DECTE", c.nifDecte},
+                                         {"OP_SEGU", c.seguro},
+                                         {"ARR_LOCAL", c.arrendamiento}});
         const bool grave = !c.codigos.empty() && c.codigos[0] != "915" && c.codigos[0] != "916";
         EXPECT_EQ(r.reglas.booValidarClaveOperacion("DECLARADO", datos, r.colErrores), !grave);
         EXPECT_EQ(r.codigos(), c.codigos);
@@ -105,12 +106,12 @@ TEST(ReglaClaveOperacion, OneLineGivesEveryFaultInOrder) {
     Reglas r;
     // A key list without D, so that D is both unknown and reserved.
     r.presentacion->clsClaves = r.lista("1|A\r\n2|B\r\n");
-    auto datos = r.declarado({{"CLAVE", "D"},
-                              {"NIF_DECTE", "A58818501"},
-                              {"OP_SEGU", "S"},
-                              {"ARR_LOCAL", "N"},
-                              {"NIF_DECDO", ""},
-                              {"NIF_REP", "12345678Z"}});
+    auto datos = r.valoresDeclarado({{"CLAVE", "D"},
+                                     {"NIF_DECTE", "A58818501"},
+                                     {"OP_SEGU", "S"},
+                                     {"ARR_LOCAL", "N"},
+                                     {"NIF_DECDO", ""},
+                                     {"NIF_REP", "12345678Z"}});
     EXPECT_FALSE(r.reglas.booValidarClaveOperacion("DECLARADO", datos, r.colErrores));
     EXPECT_EQ(r.vistas(), (V{"818 GRV. Declarado: 12345678Z", "819 GRV. Declarado: 12345678Z",
                              "915 AVI. Declarado: 12345678Z", "916 AVI. Declarado: 12345678Z"}));

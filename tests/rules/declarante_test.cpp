@@ -22,7 +22,7 @@ TEST(ReglaDomicilio, PartsOfTheStreetAddressGoTogether) {
     };
     for (const auto& [partes, codigos] : casos) {
         Reglas r;
-        auto datos = r.declarante(
+        auto datos = r.valoresDeclarante(
             {},
             {{"SIGLAS", ""}, {"VIA", ""}, {"NUM", ""}, {"PISO", ""}, {"NIF_DECTE", "12345678Z"}});
         for (const auto& [propiedad, valor] : partes)
@@ -42,7 +42,7 @@ TEST(ReglaDomicilio, PostalCodeOfProvinceAndNumberGoesToTheOutputRecord) {
     };
     for (const auto& [provincia, numero, postal] : casos) {
         Reglas r;
-        auto datos = r.declarante({}, {{"COD_PRO", provincia}, {"NUM_POS", numero}});
+        auto datos = r.valoresDeclarante({}, {{"COD_PRO", provincia}, {"NUM_POS", numero}});
         r.poner(datos, "DECLARANTE_OT", {{"COD_POS", "99999"}});
         EXPECT_TRUE(r.reglas.booValidarDomicilio("DECLARANTE", datos, r.colErrores));
         EXPECT_EQ(r.texto(datos, "DECLARANTE_OT", "COD_POS"), postal) << provincia << "/" << numero;
@@ -50,7 +50,7 @@ TEST(ReglaDomicilio, PostalCodeOfProvinceAndNumberGoesToTheOutputRecord) {
     // Parts too long to pad: the box of the postal code, an empty code and
     // a failed address rule without an entry.
     Reglas r;
-    auto datos = r.declarante({}, {{"COD_PRO", "480"}});
+    auto datos = r.valoresDeclarante({}, {{"COD_PRO", "480"}});
     EXPECT_FALSE(r.reglas.booValidarDomicilio("DECLARANTE", datos, r.colErrores));
     EXPECT_EQ(r.cajas(), V{"Validar Datos del Declarante"});
     EXPECT_EQ(r.texto(datos, "DECLARANTE_OT", "COD_POS"), "");
@@ -63,10 +63,10 @@ TEST(ReglaProvinciaCodPos, PresenterProvinceNumberAndDeclarantProvinceText) {
         r.colErrores->clear();
         CollectionPtr datos;
         if (std::string(objeto) == "PRESENTADOR") {
-            r.presentador({{"COD_PRO", codigo}});
+            r.ponerPresentador({{"COD_PRO", codigo}});
             datos = r.presentadorValores();
         } else {
-            datos = r.declarante({}, {{"COD_PRO", codigo}});
+            datos = r.valoresDeclarante({}, {{"COD_PRO", codigo}});
         }
         const bool correcto = r.reglas.booValidarProvinciaCodPos(objeto, datos, r.colErrores);
         const V v = r.vistas();
@@ -106,8 +106,8 @@ TEST(ReglaComplSustit, MarksCOrXAndSOrXNeverBoth) {
     };
     for (const Caso& c : casos) {
         Reglas r;
-        auto datos =
-            r.declarante({{"COMPLEMENTARIA", c.complementaria}, {"SUSTITUTIVA", c.sustitutiva}});
+        auto datos = r.valoresDeclarante(
+            {{"COMPLEMENTARIA", c.complementaria}, {"SUSTITUTIVA", c.sustitutiva}});
         EXPECT_EQ(r.reglas.booValidarComplSustit("DECLARANTE", datos, r.colErrores),
                   c.codigos.empty());
         EXPECT_EQ(r.codigos(), c.codigos) << c.complementaria << "/" << c.sustitutiva;
@@ -133,16 +133,16 @@ TEST(ReglaContacto, TelephoneAndContactNameOfAnotherName) {
     };
     for (const Caso& c : casos) {
         Reglas r;
-        auto datos = r.declarante({{"NIF_DECTE", c.nif},
-                                   {"NOM", c.nombre},
-                                   {"TFNO_CON", c.telefono},
-                                   {"NOM_CON", c.contacto}});
+        auto datos = r.valoresDeclarante({{"NIF_DECTE", c.nif},
+                                          {"NOM", c.nombre},
+                                          {"TFNO_CON", c.telefono},
+                                          {"NOM_CON", c.contacto}});
         EXPECT_EQ(r.reglas.booValidarContacto("DECLARANTE", datos, r.colErrores),
                   c.codigos.empty());
         EXPECT_EQ(r.codigos(), c.codigos) << c.nif << " " << c.contacto;
     }
     Reglas r;
-    r.presentador({{"TFNO_CON", int32_t(0)}});
+    r.ponerPresentador({{"TFNO_CON", int32_t(0)}});
     r.reglas.booValidarContacto("PRESENTADOR", r.presentadorValores(), r.colErrores);
     EXPECT_EQ(r.vistas(), V{"997 GRV. Presentador: A58818501"});
 }
@@ -166,8 +166,8 @@ TEST(ReglaRepresentante, EntitiesNeedARepresentativeWithPosition) {
     };
     for (const Caso& c : casos) {
         Reglas r;
-        r.presentador({{"NIF_PRE", c.nif}, {"NOM", c.nombre}},
-                      {{"NOM_REP", c.representante}, {"CARGO_REP", c.cargo}});
+        r.ponerPresentador({{"NIF_PRE", c.nif}, {"NOM", c.nombre}},
+                           {{"NOM_REP", c.representante}, {"CARGO_REP", c.cargo}});
         EXPECT_EQ(
             r.reglas.booValidarRepresentante("PRESENTADOR", r.presentadorValores(), r.colErrores),
             c.codigos.empty());
@@ -200,10 +200,10 @@ TEST(ReglaCuentas, DeclaredNumbersOfDeclarantsAndParties) {
         const char* propiedad = std::string(c.regla) == "dectes" ? "TOT_DECTES" : "TOT_DECDOS";
         CollectionPtr datos;
         if (presentador) {
-            r.presentador({{propiedad, c.valor}});
+            r.ponerPresentador({{propiedad, c.valor}});
             datos = r.presentadorValores();
         } else {
-            datos = r.declarante({{propiedad, c.valor}});
+            datos = r.valoresDeclarante({{propiedad, c.valor}});
         }
         const bool correcto = std::string(c.regla) == "dectes"
                                   ? r.reglas.booValidarNumDectes(c.objeto, datos, r.colErrores)
@@ -238,7 +238,8 @@ TEST(ReglaLugarFechaFirma, PlaceAndDayInJanuaryOfTheYearWarnAndClearTheDate) {
         SCOPED_TRACE(std::string("'") + c.lugar + "' " + std::to_string(c.dia) + " " +
                      std::to_string(c.ano));
         Reglas r;
-        auto datos = r.declarante({}, {{"LOCALIDAD", c.lugar}, {"DIA", c.dia}, {"ANO", c.ano}});
+        auto datos =
+            r.valoresDeclarante({}, {{"LOCALIDAD", c.lugar}, {"DIA", c.dia}, {"ANO", c.ano}});
         EXPECT_TRUE(r.reglas.booValidarLugarFechaFirma("DECLARANTE", datos, r.colErrores));
         EXPECT_EQ(r.vistas(), V(c.avisos, "844 AVI. Declarante: 11111111H"));
         const bool borrada = c.avisos > 0;
@@ -247,7 +248,7 @@ TEST(ReglaLugarFechaFirma, PlaceAndDayInJanuaryOfTheYearWarnAndClearTheDate) {
         EXPECT_EQ(r.entero(datos, "DECLARANTE_AUX", "ANO"), borrada ? 0 : c.ano);
     }
     Reglas r;
-    r.presentador({}, {{"DIA", int32_t(40)}});
+    r.ponerPresentador({}, {{"DIA", int32_t(40)}});
     EXPECT_TRUE(
         r.reglas.booValidarLugarFechaFirma("PRESENTADOR", r.presentadorValores(), r.colErrores));
     EXPECT_EQ(r.vistas(), V{"844 AVI. Presentador: A58818501"});
@@ -269,9 +270,9 @@ TEST(ReglaDectesRepetidos, OneEntryWhateverTheRepetitionsNamingThePresenter) {
     };
     for (const Caso& c : casos) {
         Reglas r;
-        r.presentador();
+        r.ponerPresentador();
         for (const char* nif : c.nifs)
-            test::agregarDeclaracion(r, r.declarante({{"NIF_DECTE", nif}}));
+            test::agregarDeclaracion(r, r.valoresDeclarante({{"NIF_DECTE", nif}}));
         EXPECT_EQ(
             r.reglas.booValidarDectesRepetidos("PRESENTADOR", r.presentadorValores(), r.colErrores),
             !c.repetidos);
@@ -282,8 +283,8 @@ TEST(ReglaDectesRepetidos, OneEntryWhateverTheRepetitionsNamingThePresenter) {
 
 TEST(ReglaDectesRepetidos, DeclarationWhoseIdentifierCannotBeReadCountsAsRepeated) {
     Reglas r;
-    r.presentador();
-    test::agregarDeclaracion(r, r.declarante());
+    r.ponerPresentador();
+    test::agregarDeclaracion(r, r.valoresDeclarante());
     test::agregarDeclaracion(r, newCollection());
     EXPECT_FALSE(
         r.reglas.booValidarDectesRepetidos("PRESENTADOR", r.presentadorValores(), r.colErrores));

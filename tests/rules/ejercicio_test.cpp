@@ -14,7 +14,7 @@ TEST(ReglaEjercicio, OnlyTheYear2003Passes) {
     for (int32_t ejercicio : {2003, 2002, 2004, 0}) {
         Reglas r;
         const bool correcto = r.reglas.booValidarEjercicio(
-            "DECLARANTE", r.declarante({{"EJERCICIO", ejercicio}}), r.colErrores);
+            "DECLARANTE", r.valoresDeclarante({{"EJERCICIO", ejercicio}}), r.colErrores);
         EXPECT_EQ(correcto, ejercicio == 2003) << ejercicio;
         EXPECT_EQ(r.vistas(), ejercicio == 2003 ? V{} : V{"834 GRV. Declarante: 11111111H"});
     }
@@ -26,20 +26,20 @@ TEST(ReglaEjercicio, LeaseYearThatIsNoNumberGivesTheEntryWithoutABox) {
     for (const char* ejercicio : {"20A3", "    ", ""}) {
         Reglas r;
         EXPECT_FALSE(r.reglas.booValidarEjercicio(
-            "ARRENDAMIENTO", Reglas::arrendamiento({{"EJERCICIO", ejercicio}}), r.colErrores));
+            "ARRENDAMIENTO", Reglas::lineaArrendamiento({{"EJERCICIO", ejercicio}}), r.colErrores));
         EXPECT_EQ(r.vistas(), V{"834 GRV. Arrendamiento: B12345674"}) << ejercicio;
         EXPECT_TRUE(r.cajas().empty()) << ejercicio;
     }
     Reglas r;
     EXPECT_TRUE(
-        r.reglas.booValidarEjercicio("ARRENDAMIENTO", Reglas::arrendamiento(), r.colErrores));
+        r.reglas.booValidarEjercicio("ARRENDAMIENTO", Reglas::lineaArrendamiento(), r.colErrores));
     EXPECT_TRUE(r.vistas().empty());
 }
 
 TEST(ReglaEjercicio, LoadedLineAgainstTheYearPassedTextAloneInThePresentationsLanguage) {
     Reglas r("E");
     r.reglas.strReferencia = "D0001";
-    auto datos = r.declarado();
+    auto datos = r.valoresDeclarado();
     EXPECT_TRUE(r.reglas.booValidarModeloEjercicio(2003, datos, r.colErrores, "DECLARADO", "2"));
     EXPECT_EQ(r.colErrores->count(), 0);
     EXPECT_FALSE(r.reglas.booValidarModeloEjercicio(2004, datos, r.colErrores, "DECLARADO", "2"));
@@ -130,11 +130,11 @@ TEST(ReglaImportesDeclarante, TotalsUpToTenToTheTwelvePass) {
     };
     for (const Caso& c : casos) {
         Reglas r;
-        r.presentador();
-        test::agregarDeclaracion(r, r.declarante());
-        test::agregarDeclaracion(r, r.declarante());
-        auto datos =
-            r.declarante({{"TOT_IMP_OP_DEC", c.operaciones}, {"TOT_IMP_OP_ARR", c.arrendamientos}});
+        r.ponerPresentador();
+        test::agregarDeclaracion(r, r.valoresDeclarante());
+        test::agregarDeclaracion(r, r.valoresDeclarante());
+        auto datos = r.valoresDeclarante(
+            {{"TOT_IMP_OP_DEC", c.operaciones}, {"TOT_IMP_OP_ARR", c.arrendamientos}});
         EXPECT_EQ(r.reglas.booValidarImportesDeclarante(datos, r.colErrores), c.codigos.empty());
         EXPECT_EQ(r.codigos(), c.codigos);
         // Entries of the presentation: its count of declarations, its

@@ -25,7 +25,7 @@ CollectionPtr Reglas::registros(const char* objeto, Valores valores) {
     return col;
 }
 
-void Reglas::presentador(Valores extra, Valores extraAux) {
+void Reglas::ponerPresentador(Valores extra, Valores extraAux) {
     const CollectionPtr& col = presentadorValores();
     poner(col, "PRESENTADOR",
           {{"EJERCICIO", int32_t(2003)},
@@ -53,7 +53,7 @@ void Reglas::presentador(Valores extra, Valores extraAux) {
     presentacion->objPresentador->strIdiomaRegPres = "C";
 }
 
-CollectionPtr Reglas::declarante(Valores extra, Valores extraAux) {
+CollectionPtr Reglas::valoresDeclarante(Valores extra, Valores extraAux) {
     CollectionPtr col = registros("DECLARANTE", {{"MODELO", int32_t(347)},
                                                  {"EJERCICIO", int32_t(2003)},
                                                  {"NIF_DECTE", "11111111H"},
@@ -82,7 +82,7 @@ CollectionPtr Reglas::declarante(Valores extra, Valores extraAux) {
     return col;
 }
 
-CollectionPtr Reglas::declarado(Valores extra) {
+CollectionPtr Reglas::valoresDeclarado(Valores extra) {
     CollectionPtr col = registros("DECLARADO", {{"EJERCICIO", int32_t(2003)},
                                                 {"NIF_DECTE", "11111111H"},
                                                 {"NIF_DECDO", "B12345674"},
@@ -105,7 +105,7 @@ CollectionPtr Reglas::crudo(const char* objeto,
     return col;
 }
 
-CollectionPtr Reglas::arrendamiento(
+CollectionPtr Reglas::lineaArrendamiento(
     std::initializer_list<std::pair<const char*, std::string>> extra) {
     CollectionPtr col = crudo("ARRENDAMIENTO", {{"EJERCICIO", "2003"},
                                                 {"NIF_DECTE", "11111111H"},

@@ -30,19 +30,19 @@ struct Reglas : RunFixture {
     CollectionPtr registros(const char* objeto, Valores valores);
     // The presenter's value records with the values of a correct presenter
     // (A58818501, two declarants, two parties), then `extra`.
-    void presentador(Valores extra = {}, Valores extraAux = {});
+    void ponerPresentador(Valores extra = {}, Valores extraAux = {});
     CollectionPtr presentadorValores() const { return presentacion->objPresentador->colValores; }
     // A declarant's value records (11111111H, correct) with `extra`.
-    CollectionPtr declarante(Valores extra = {}, Valores extraAux = {});
+    CollectionPtr valoresDeclarante(Valores extra = {}, Valores extraAux = {});
     // A declared party's record (B12345674 of province 48, key A) with
     // `extra`.
-    CollectionPtr declarado(Valores extra = {});
+    CollectionPtr valoresDeclarado(Valores extra = {});
     // A raw field set of one object: untrimmed field texts.
     static CollectionPtr crudo(const char* objeto,
                                std::initializer_list<std::pair<const char*, std::string>> campos);
     // A lease line's raw field set (B12345674, province 48, 2003), then
     // `extra`.
-    static CollectionPtr arrendamiento(
+    static CollectionPtr lineaArrendamiento(
         std::initializer_list<std::pair<const char*, std::string>> extra = {});
 
     // The entries as "<code> <group><description after the message text>";

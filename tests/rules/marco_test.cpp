@@ -39,14 +39,14 @@ TEST(ReglaEtiquetas, LabelsByEusAndMessagesByEInEveryObject) {
         const std::string objeto = c.objeto;
         CollectionPtr datos;
         if (objeto == "PRESENTADOR") {
-            r.presentador({{"EJERCICIO", int32_t(2002)}});
+            r.ponerPresentador({{"EJERCICIO", int32_t(2002)}});
             datos = r.presentadorValores();
         } else if (objeto == "DECLARANTE") {
-            datos = r.declarante({{"EJERCICIO", int32_t(2002)}});
+            datos = r.valoresDeclarante({{"EJERCICIO", int32_t(2002)}});
         } else if (objeto == "DECLARADO") {
-            datos = r.declarado({{"EJERCICIO", int32_t(2002)}});
+            datos = r.valoresDeclarado({{"EJERCICIO", int32_t(2002)}});
         } else {
-            datos = Reglas::arrendamiento({{"EJERCICIO", "2002"}});
+            datos = Reglas::lineaArrendamiento({{"EJERCICIO", "2002"}});
         }
         EXPECT_FALSE(r.reglas.booValidarEjercicio(objeto, datos, r.colErrores));
         ASSERT_EQ(r.codigos(), V{"834"});
@@ -65,7 +65,7 @@ TEST(ReglaEtiquetas, PartyNamedByItsRepresentativeOnlyWhenItHasNoIdentifier) {
     for (const Caso& c :
          {Caso{"", "12345678Z", "12345678Z"}, Caso{"B12345674", "12345678Z", "B12345674"}}) {
         Reglas r;
-        auto datos = r.declarado(
+        auto datos = r.valoresDeclarado(
             {{"NIF_DECDO", c.nifDecdo}, {"NIF_REP", c.nifRep}, {"EJERCICIO", int32_t(2004)}});
         r.reglas.booValidarEjercicio("DECLARADO", datos, r.colErrores);
         EXPECT_EQ(r.vistas(), V{std::string("834 GRV. Declarado: ") + c.nombrado});
@@ -73,7 +73,7 @@ TEST(ReglaEtiquetas, PartyNamedByItsRepresentativeOnlyWhenItHasNoIdentifier) {
     // A lease line's identifier of blanks names no party: its representative
     // does, trimmed.
     Reglas r;
-    auto linea = Reglas::arrendamiento(
+    auto linea = Reglas::lineaArrendamiento(
         {{"NIF_DECDO", "         "}, {"NIF_REP", "12345678Z"}, {"EJERCICIO", "2004"}});
     r.reglas.booValidarEjercicio("ARRENDAMIENTO", linea, r.colErrores);
     EXPECT_EQ(r.vistas(), V{"834 GRV. Arrendamiento: 12345678Z"});
@@ -81,24 +81,24 @@ TEST(ReglaEtiquetas, PartyNamedByItsRepresentativeOnlyWhenItHasNoIdentifier) {
 
 TEST(ReglaMarco, WarningsAloneLeaveTheRuleTrueAndOneSeriousEntryMakesItFalse) {
     Reglas r;
-    EXPECT_TRUE(r.reglas.booValidarClaveOperacion("DECLARADO", r.declarado({{"OP_SEGU", "S"}}),
-                                                  r.colErrores));
+    EXPECT_TRUE(r.reglas.booValidarClaveOperacion(
+        "DECLARADO", r.valoresDeclarado({{"OP_SEGU", "S"}}), r.colErrores));
     EXPECT_EQ(r.vistas(), V{"915 AVI. Declarado: B12345674"});
     EXPECT_FALSE(r.reglas.booValidarClaveOperacion(
-        "DECLARADO", r.declarado({{"OP_SEGU", "X"}, {"ARR_LOCAL", "X"}}), r.colErrores));
+        "DECLARADO", r.valoresDeclarado({{"OP_SEGU", "X"}, {"ARR_LOCAL", "X"}}), r.colErrores));
     EXPECT_EQ(r.codigos(), (V{"915", "917"}));
 }
 
 TEST(ReglaMarco, EntriesCarryNumberZeroAndTheRuleObjectsReference) {
     Reglas r;
     r.reglas.strReferencia = "D0001";
-    r.reglas.booValidarNumDecdos("DECLARANTE", r.declarante({{"TOT_DECDOS", int32_t(0)}}),
+    r.reglas.booValidarNumDecdos("DECLARANTE", r.valoresDeclarante({{"TOT_DECDOS", int32_t(0)}}),
                                  r.colErrores);
     // A rule object of an operation carries no reference.
     clsValidaciones347 operacion;
     operacion.objPresentacion = r.presentacion.get();
     operacion.strIdioma = "C";
-    operacion.booValidarNumDecdos("DECLARANTE", r.declarante({{"TOT_DECDOS", int32_t(0)}}),
+    operacion.booValidarNumDecdos("DECLARANTE", r.valoresDeclarante({{"TOT_DECDOS", int32_t(0)}}),
                                   r.colErrores);
     ASSERT_EQ(r.codigos(), (V{"849", "849"}));
     EXPECT_EQ(r.entrada(1, "REFERENCIA"), "D0001");
@@ -121,7 +121,7 @@ TEST(ReglaMarco, MissingRecordShowsTheRulesBoxFailsAndAddsNoRecord) {
 
 TEST(ReglaMarco, MissingPropertyIsTheManagersBoxAndTheValueStaysAsItStarted) {
     Reglas r;
-    auto datos = r.declarante();
+    auto datos = r.valoresDeclarante();
     datos->item("DECLARANTE").as<Collection>()->remove("TFNO_CON");
     // The rule goes on with a telephone of 0.
     EXPECT_FALSE(r.reglas.booValidarContacto("DECLARANTE", datos, r.colErrores));
@@ -145,7 +145,7 @@ TEST(ReglaMarco, RuleObjectWithoutPresentationFailsWithItsBox) {
 TEST(ReglaMarco, FailedTestCountsAsMet) {
     Reglas r;
     r.presentacion->clsProvincias = nullptr;
-    EXPECT_FALSE(r.reglas.booValidarProvinciaPais("DECLARADO", r.declarado(), r.colErrores));
+    EXPECT_FALSE(r.reglas.booValidarProvinciaPais("DECLARADO", r.valoresDeclarado(), r.colErrores));
     EXPECT_EQ(r.vistas(), V{"831 GRV. Declarado: B12345674"});
     EXPECT_EQ(r.cajas(), V{"booValidarProvinciaPais"});
 }
@@ -166,7 +166,7 @@ TEST(ReglaPalabras, WordsAreRunsOfCharactersOtherThanBlankAndComma) {
 TEST(ReglaObligatorios, EveryEmptyMandatoryPropertyOfTheRecordTypeInDefinitionOrder) {
     Reglas r;
     r.reglas.intNumeroDeclaracionProceso = 0;
-    auto datos = r.declarado({{"NIF_DECTE", ""}, {"NOM_DECDO", "  "}, {"CLAVE", ""}});
+    auto datos = r.valoresDeclarado({{"NIF_DECTE", ""}, {"NOM_DECDO", "  "}, {"CLAVE", ""}});
     auto registro = datos->item("DECLARADO").as<Collection>();
     EXPECT_FALSE(r.reglas.booValidarDatosObligatorios(&r.gestor, registro, r.colErrores,
                                                       "DECLARADO", "OP-7", "2"));
@@ -183,8 +183,8 @@ TEST(ReglaObligatorios, EveryEmptyMandatoryPropertyOfTheRecordTypeInDefinitionOr
     // properties: nothing.
     r.colErrores->clear();
     EXPECT_TRUE(r.reglas.booValidarDatosObligatorios(
-        &r.gestor, r.declarado()->item("DECLARADO").as<Collection>(), r.colErrores, "DECLARADO", "",
-        "2"));
+        &r.gestor, r.valoresDeclarado()->item("DECLARADO").as<Collection>(), r.colErrores,
+        "DECLARADO", "", "2"));
     EXPECT_TRUE(r.reglas.booValidarDatosObligatorios(&r.gestor, registro, r.colErrores, "DECLARADO",
                                                      "", "1"));
     EXPECT_EQ(r.colErrores->count(), 0);
@@ -193,7 +193,7 @@ TEST(ReglaObligatorios, EveryEmptyMandatoryPropertyOfTheRecordTypeInDefinitionOr
 TEST(ReglaObligatorios, BasqueDescriptionsAndTheProcessNumber) {
     Reglas r("E");
     r.reglas.intNumeroDeclaracionProceso = 7;
-    auto datos = r.declarante({{"NOM", ""}});
+    auto datos = r.valoresDeclarante({{"NOM", ""}});
     EXPECT_FALSE(r.reglas.booValidarDatosObligatorios(&r.gestor,
                                                       datos->item("DECLARANTE").as<Collection>(),
                                                       r.colErrores, "DECLARANTE", "D1", "1"));

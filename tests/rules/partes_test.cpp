@@ -22,7 +22,7 @@ TEST(ReglaMonedaIdioma, PresenterStatesEurosAndSpanishOrBasque) {
     };
     for (const Caso& c : casos) {
         Reglas r;
-        r.presentador({}, {{"MONEDA", c.moneda}, {"IDIOMA", c.idioma}});
+        r.ponerPresentador({}, {{"MONEDA", c.moneda}, {"IDIOMA", c.idioma}});
         // The presenter is never held to the presentation's currency.
         r.presentacion->strMoneda = "Z";
         EXPECT_EQ(
@@ -56,7 +56,7 @@ TEST(ReglaMonedaIdioma, DeclarantHeldToThePresentationsCurrencyAndThePresentersL
         Reglas r;
         r.presentacion->strMoneda = c.monedaPresentacion;
         r.presentacion->objPresentador->strIdiomaRegPres = c.idiomaPresentador;
-        auto datos = r.declarante({}, {{"MONEDA", c.moneda}, {"IDIOMA", c.idioma}});
+        auto datos = r.valoresDeclarante({}, {{"MONEDA", c.moneda}, {"IDIOMA", c.idioma}});
         EXPECT_EQ(r.reglas.booValidarMonedaIdioma("DECLARANTE", datos, r.colErrores),
                   c.codigos.empty());
         EXPECT_EQ(r.codigos(), c.codigos) << c.moneda << c.idioma;
@@ -96,11 +96,12 @@ TEST(ReglaNifNombre, IdentifierBothRecordsAndWordsByKindOfIdentifier) {
         const std::string objeto = c.objeto;
         CollectionPtr datos;
         if (objeto == "PRESENTADOR") {
-            r.presentador({{"NIF_PRE", c.nif}, {"NOM", c.nombre}}, {{"NIF_PRE", c.nifAdicional}});
+            r.ponerPresentador({{"NIF_PRE", c.nif}, {"NOM", c.nombre}},
+                               {{"NIF_PRE", c.nifAdicional}});
             datos = r.presentadorValores();
         } else {
-            datos = r.declarante({{"NIF_DECTE", c.nif}, {"NOM", c.nombre}},
-                                 {{"NIF_DECTE", c.nifAdicional}});
+            datos = r.valoresDeclarante({{"NIF_DECTE", c.nif}, {"NOM", c.nombre}},
+                                        {{"NIF_DECTE", c.nifAdicional}});
         }
         EXPECT_EQ(r.reglas.booValidarNifNombre(objeto, datos, r.colErrores), c.codigos.empty());
         EXPECT_EQ(r.codigos(), c.codigos);
@@ -177,11 +178,11 @@ TEST(ReglaNifNombreDecdo, DeclaredPartyIdentifiersAndName) {
     for (const CasoDecdo& c : casos) {
         SCOPED_TRACE(std::string(c.nifDecdo) + "/" + c.nifRep + " " + std::to_string(c.codPaisPro));
         Reglas r;
-        auto datos = r.declarado({{"NIF_DECDO", c.nifDecdo},
-                                  {"NIF_REP", c.nifRep},
-                                  {"COD_PAIS_PRO", c.codPaisPro},
-                                  {"NIF_DECTE", c.nifDecte},
-                                  {"NOM_DECDO", c.nombre}});
+        auto datos = r.valoresDeclarado({{"NIF_DECDO", c.nifDecdo},
+                                         {"NIF_REP", c.nifRep},
+                                         {"COD_PAIS_PRO", c.codPaisPro},
+                                         {"NIF_DECTE", c.nifDecte},
+                                         {"NOM_DECDO", c.nombre}});
         bool grave = false;
         for (const std::string& v : c.vistas) grave = grave || v.find(" GRV") != std::string::npos;
         EXPECT_EQ(r.reglas.booValidarNifNombreDecdo("DECLARADO", datos, r.colErrores, "11111111H"),
@@ -225,10 +226,10 @@ TEST(ReglaNifNombreDecdo, LeaseLineFieldsUntrimmedAndNoGenericIdentifierTest) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.nifDecdo) + "/" + c.nifRep + " '" + c.nombre + "'");
         Reglas r("EUS");
-        auto linea = Reglas::arrendamiento({{"NIF_DECDO", c.nifDecdo},
-                                            {"NIF_REP", c.nifRep},
-                                            {"NIF_DECTE", c.nifDecte},
-                                            {"NOM_DECDO", c.nombre}});
+        auto linea = Reglas::lineaArrendamiento({{"NIF_DECDO", c.nifDecdo},
+                                                 {"NIF_REP", c.nifRep},
+                                                 {"NIF_DECTE", c.nifDecte},
+                                                 {"NOM_DECDO", c.nombre}});
         EXPECT_EQ(
             r.reglas.booValidarNifNombreDecdo("ARRENDAMIENTO", linea, r.colErrores, "11111111H"),
             c.vistas.empty());

@@ -13,7 +13,7 @@ using V = std::vector<std::string>;
 
 TEST(PresentacionValidar, CorrectPresenterPasses) {
     Reglas r;
-    r.presentador();
+    r.ponerPresentador();
     EXPECT_TRUE(r.presentacion->booValidar(r.colErrores));
     EXPECT_TRUE(r.vistas().empty());
     EXPECT_TRUE(r.cajas().empty());
@@ -24,14 +24,14 @@ TEST(PresentacionValidar, CorrectPresenterPasses) {
 TEST(PresentacionValidar, PresenterFailingEveryRuleGetsEveryEntryInOrder) {
     Reglas r("EUS");
     r.presentacion->strMoneda = "P";
-    r.presentador({{"EJERCICIO", int32_t(2002)},
-                   {"NOM", ""},
-                   {"COD_PRO", int32_t(0)},
-                   {"TFNO_CON", int32_t(0)},
-                   {"NOM_CON", ""},
-                   {"TOT_DECTES", int32_t(1)},
-                   {"TOT_DECDOS", int32_t(1)}},
-                  {{"MONEDA", "P"}, {"NOM_REP", ""}, {"CARGO_REP", ""}, {"LOCALIDAD", ""}});
+    r.ponerPresentador({{"EJERCICIO", int32_t(2002)},
+                        {"NOM", ""},
+                        {"COD_PRO", int32_t(0)},
+                        {"TFNO_CON", int32_t(0)},
+                        {"NOM_CON", ""},
+                        {"TOT_DECTES", int32_t(1)},
+                        {"TOT_DECDOS", int32_t(1)}},
+                       {{"MONEDA", "P"}, {"NOM_REP", ""}, {"CARGO_REP", ""}, {"LOCALIDAD", ""}});
     // The run sets the language of the presentation; the check hands it on.
     r.reglas.strIdioma = "C";
     EXPECT_FALSE(r.presentacion->booValidar(r.colErrores));
@@ -49,7 +49,7 @@ TEST(PresentacionValidar, PresenterFailingEveryRuleGetsEveryEntryInOrder) {
 
 TEST(PresentacionValidar, WithoutItsRuleObjectFailsWithItsBox) {
     Reglas r;
-    r.presentador();
+    r.ponerPresentador();
     r.presentacion->objValidaciones.reset();
     EXPECT_FALSE(r.presentacion->booValidar(r.colErrores));
     const V cajas = r.cajas();
@@ -66,10 +66,10 @@ struct Declaracion {
 V Resto(const std::vector<Declaracion>& declaraciones, int32_t totDectes, int32_t totDecdos,
         bool* correcto = nullptr) {
     Reglas r;
-    r.presentador({{"TOT_DECTES", totDectes}, {"TOT_DECDOS", totDecdos}});
+    r.ponerPresentador({{"TOT_DECTES", totDectes}, {"TOT_DECDOS", totDecdos}});
     for (const Declaracion& d : declaraciones) {
         clsDeclaracion& declaracion =
-            test::agregarDeclaracion(r, r.declarante({{"NIF_DECTE", d.nif}}));
+            test::agregarDeclaracion(r, r.valoresDeclarante({{"NIF_DECTE", d.nif}}));
         declaracion.lngTotalDeclaradosCalculado = d.declarados;
         declaracion.lngNumInmu = d.inmuebles;
     }
