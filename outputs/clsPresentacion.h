@@ -1,0 +1,114 @@
+#pragma once
+// clsPresentacion: the presentation of one run, the root of the declaration
+// model and the owner of the run's outputs.
+//
+// The reading loop makes one presentation, hands it the long-lived managers
+// of the run (members 1 to 11 below: not owned, the run controller keeps
+// them alive for the whole run), the run language and the seal, and fills it
+// line by line: the presenter lines go into objPresentador, every declarant
+// line opens a declaration that joins colDeclaraciones. The declaration
+// classes and the rules reach the managers, lists, language and currency of
+// the run through this object. At the end of the file the loop runs the
+// checks and the outputs, and finally Terminar.
+//
+// Ownership: the presentation owns its presenter, its declarations (and all
+// below them), colOtros, colInternet, its rule object and its disk file.
+// The rule object and the declarations point back to it without owning it.
+//
+// The output operations (printed copies, disk file, electronic filing) are
+// declared with their own sources.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/clsDeclaracion.h"
+#include "model/clsPresentador.h"
+#include "model/owned_list.h"
+#include "platform/collection.h"
+#include "rules/clsValidaciones347.h"
+#include "run/PuenteValores.h"
+
+namespace orv {
+
+class Lustam;
+class clsGestorParametros;
+class ClsGestorErrores;
+class clsgestorObjetos;
+class clsGestorMensajes;
+class clsLstDescrip;
+class clsGestor_XML;
+class clsGestorProgreso;
+
+class clsPresentacion : public iPresentacionEtiquetas {
+public:
+    // Makes the presenter, the empty collections, the rule object (pointing
+    // back here) and the empty disk file. Shows nothing.
+    clsPresentacion();
+    // Deletes the temporary files of the declarations still held and the
+    // disk file, when Terminar has not run.
+    ~clsPresentacion() override;
+    clsPresentacion(const clsPresentacion&) = delete;
+    clsPresentacion& operator=(const clsPresentacion&) = delete;
+
+    // --- the run's managers, set by the reading loop; not owned ---
+    Lustam* clsProcesadorFicheros = nullptr;                  // layout F_ENT.TXT
+    orv::clsGestorParametros* clsGestorParametros = nullptr;  // parameters
+    orv::ClsGestorErrores* clsGestorErrores = nullptr;        // makes error entries
+    orv::clsgestorObjetos* clsGestorObjetos = nullptr;        // value records
+    orv::clsGestorMensajes* clsGestorMensajes = nullptr;      // message texts
+    Lustam* clsProcesadorPDF = nullptr;                       // layout F_PDF.TXT
+    clsLstDescrip* clsProvincias = nullptr;
+    clsLstDescrip* clsMeses = nullptr;
+    clsLstDescrip* clsPaises = nullptr;
+    clsLstDescrip* clsClaves = nullptr;
+    orv::clsGestor_XML* clsGestorXML = nullptr;  // electronic filing
+    // Never set: the output operations receive the progress window.
+    orv::clsGestorProgreso* clsGestorProgreso = nullptr;
+
+    // --- owned ---
+    std::unique_ptr<clsValidaciones347> objValidaciones;  // the presentation's own rules
+    std::unique_ptr<clsPresentador> objPresentador;
+    OwnedList<clsDeclaracion> colDeclaraciones;  // in the order of the data file
+    CollectionPtr colOtros;       // the value record OTROS, once booAsignarValoresPorDefecto ran
+    CollectionPtr colInternet;    // the objects of electronic filing; null until made
+    std::string strFicheroDisco;  // the disk file
+    std::string strSelloDigital;  // the seal of the run
+    std::string strMoneda;        // the currency, set by the record loaders
+    std::string strIdioma;        // the run language (IDIOMA upper-cased)
+
+    // The end of the presentation: releases the presenter and the rule
+    // object, terminates every declaration (deleting its temporary files)
+    // and releases it, releases the collections and deletes the disk file.
+    // Ignores every failure and shows nothing; a second call does nothing.
+    void Terminar();
+    // Always 2003, the fiscal year of the form.
+    int32_t intEjercicio();
+    // REF_DEC of the presenter's PRESENTADOR_AUX, as text; "" after a box
+    // "Referencia".
+    std::string strReferencia();
+    // The presenter's rules, right after its additional line.
+    bool booValidar(const CollectionPtr& p_colErrores);
+    // The whole presentation at the end of the file: declared counts (800,
+    // 801) and repeated declarants.
+    bool booValidarResto(const CollectionPtr& p_colErrores);
+    // Makes the empty disk file (prefix QKD) and keeps its path.
+    void CrearFicherosTemporales();
+    // Adds the value record OTROS to colOtros with ORIGEN_FIC ("Y" when the
+    // parameter flag QKA is set, else "M") and SELLO (the seal). False when
+    // a step failed (each after its box "Asignar Valores Por Defecto").
+    bool booAsignarValoresPorDefecto();
+
+    // What the disk labels read of the presentation.
+    clsgestorObjetos* gestorObjetos() override { return clsGestorObjetos; }
+    CollectionPtr colValoresPresentador() override;
+    CollectionPtr colValoresPrimerDeclarante() override;
+
+private:
+    int32_t intNumeroDiscos = 0;  // disks used by the disk output
+    bool booTerminada_ = false;
+
+    std::string strEtiquetaPresentador(const std::string& p_strIdioma) const;
+    bool booValidarNifRepetidos(const CollectionPtr& p_colErrores);
+};
+
+}  // namespace orv
