@@ -330,16 +330,19 @@ std::string clsDeclaracion::strCalcularRegistroPDF(
             !objPresentacion->clsProcesadorPDF || !objDeclarante)
             throwError(err::kObjectRequired);
         clsgestorObjetos& gestor = *objPresentacion->clsGestorObjetos;
-        std::vector<const char*> objetos;
-        if (declarante)
+        // The objects of the record, and those of them that the line fills.
+        std::vector<const char*> objetos, cargados;
+        if (declarante) {
             objetos = {"DECLARANTE", "DECLARANTE_AUX", "PRESENTADOR", "OTROS"};
-        else
-            objetos = {objeto};
+            cargados = {"DECLARANTE", "OTROS"};
+        } else {
+            objetos = cargados = {objeto};
+        }
 
-        // The line's own value records: those it was already loaded into
-        // when the caller gives them, else made fresh and loaded from the
-        // line here.
-        CollectionPtr propios = p_colValores;
+        // The line's own value records: those a party line was already
+        // loaded into when the caller gives them, else made fresh and loaded
+        // from the line here.
+        CollectionPtr propios = declarante ? nullptr : p_colValores;
         if (!propios) {
             propios = newCollection();
             for (const char* o : objetos) booAgregarObjeto(gestor, o, propios);
@@ -348,11 +351,8 @@ std::string clsDeclaracion::strCalcularRegistroPDF(
             if (!objPresentacion->clsProcesadorFicheros->booObtenerCamposRegistro(
                     p_strRegistro, campos, p_strTipo))
                 correcto = false;
-            for (const char* o : objetos) {
-                // DECLARANTE_AUX and PRESENTADOR are not on the declarant line.
-                if (declarante && o != objetos[0] && o != objetos[3]) continue;
+            for (const char* o : cargados)
                 correcto &= booCargarValoresObjeto(gestor, campos, propios, o);
-            }
         }
         if (declarante && !text::trim(p_strNifPre).empty()) {
             auto presentador = propios->item("PRESENTADOR").as<Collection>();
@@ -372,10 +372,7 @@ std::string clsDeclaracion::strCalcularRegistroPDF(
         else
             correcto &= booObtenerImportesPartidas(gestor, propios, objeto, valores);
         if (!correcto) return;
-        registro = objPresentacion->clsProcesadorPDF->strFormarRegistroMAC(declarante    ? "1"
-                                                                           : tipo == "2" ? "2"
-                                                                                         : "3",
-                                                                           valores);
+        registro = objPresentacion->clsProcesadorPDF->strFormarRegistroMAC(tipo, valores);
         if (tipo == "3" && !registro.empty()) registro[0] = '3';
     });
     return correcto ? registro : std::string();

@@ -101,10 +101,10 @@ public:
     // with its origin, medium, seal and the complementary and substitute
     // marks, and appends its barcode record to the barcode-data file. A
     // record that cannot be built is written as an empty line.
-    // `p_colValores`, when given, is the value-record collection the line
-    // was already loaded into (the operation's declared line for "2", the
-    // lease loader's for "3"): the record is then built from it instead of
-    // splitting and loading the line again. True when the line was
+    // `p_colValores`, when given for a party line, is the value-record
+    // collection the line was already loaded into (the operation's declared
+    // line for "2", the lease loader's for "3"): the record is then built
+    // from it instead of splitting and loading the line again. True when the line was
     // completed and both appends succeeded.
     bool booGuardarRegistro(const std::string& p_strRegistro, std::string& p_strTipo,
                             const CollectionPtr& p_colValores = {});

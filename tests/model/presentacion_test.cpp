@@ -25,6 +25,23 @@ TEST(Presentacion, OtrosTakesTheOriginMarkOfTheQkaFlagAndTheSeal) {
     }
 }
 
+TEST(Presentacion, DefaultsThatCannotBeSetFailWithTheirBoxes) {
+    RunFixture run;
+    clsPresentacion& p = *run.presentacion;
+    p.colOtros->clear();
+    p.clsGestorParametros = nullptr;  // the flag counts as set
+    EXPECT_TRUE(p.booAsignarValoresPorDefecto() == false);
+    EXPECT_EQ(run.titulos(), std::vector<std::string>{"Asignar Valores Por Defecto"});
+    EXPECT_EQ(otros(run, "ORIGEN_FIC"), "Y");
+
+    run.ui->messages.clear();
+    p.colOtros->clear();
+    p.clsGestorObjetos = nullptr;
+    EXPECT_FALSE(p.booAsignarValoresPorDefecto());
+    EXPECT_EQ(run.titulos().size(), 4u);
+    EXPECT_TRUE(p.colOtros->empty());
+}
+
 TEST(Presentacion, MadeWithItsRulesPointingBackAndAnEmptyDiskFile) {
     RunFixture run;
     clsPresentacion& p = *run.presentacion;

@@ -16,10 +16,16 @@ TEST(Volumen, MoreThan32767PartiesLoadAndAreFoundAgain) {
     RunFixture run;
     ASSERT_TRUE(run.declarante(run.l1({{"TOT_DECDOS", std::to_string(kPartes)},
                                        {"TOT_IMP_OP_DEC", std::to_string(kPartes * 400000LL)}})));
+    // One line, its party's identifier (positions 16-24) and name (34-73)
+    // changed for each party.
+    const std::string modelo = run.l2("P00000000", "B", "400000");
     char nif[16];
     for (int32_t i = 1; i <= kPartes; ++i) {
         std::snprintf(nif, sizeof nif, "P%08d", i);
-        ASSERT_TRUE(run.declarado(run.l2(nif, "B", "400000"))) << i;
+        std::string l = modelo;
+        l.replace(15, 9, nif);
+        l.replace(39, 9, nif);
+        ASSERT_TRUE(run.declarado(l)) << i;
     }
     clsDeclaracion& d = run.ultima();
     EXPECT_EQ(d.colDeclarados.count(), kPartes);
