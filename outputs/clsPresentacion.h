@@ -30,6 +30,7 @@
 
 namespace orv {
 
+class Bintor;
 class Lustam;
 class clsGestorParametros;
 class ClsGestorErrores;
@@ -97,6 +98,32 @@ public:
     // parameter flag QKA is set, else "M") and SELLO (the seal). False when
     // a step failed (each after its box "Asignar Valores Por Defecto").
     bool booAsignarValoresPorDefecto();
+
+    // --- outputs, called by the reading loop at the end of a run without
+    // serious errors; each shows its own boxes and reports failure through
+    // its result ---
+
+    // Electronic filing (F_INTERNET set): hands the presenter (more than one
+    // declaration) and every declaration to the filing generator, has it
+    // write the file at F_INTERNET (a refusal appends entry 105, 106 or 107
+    // to `p_colErrores`) and prints the receipt sheet into the document the
+    // run opened at start-up, unless the run was cancelled. True when no
+    // step failed.
+    bool booObtenerInternet(orv::clsGestorProgreso& p_GestorProgreso, Bintor& p_ProcesadorImpresion,
+                            const CollectionPtr& p_colErrores);
+    // Writes the disk file (the presenter line, then every declaration's
+    // disk copy) and has the disk output copy it to the drive of UNIDAD (or
+    // the one the user chooses). `p_booAceptado` comes back False when the
+    // user declined the copy. True when the file was written and the copy
+    // reported success.
+    bool booSeleccionarUnidad(orv::clsGestorProgreso& p_GestorProgreso, bool& p_booAceptado);
+    // The printed outputs of a run filed on disks: the administration copy
+    // (COP_ADM 1: presenter sheet, forms and barcode pages, ending the
+    // document opened at start-up), one label per disk, and COP_INT
+    // interested-party copies, each a document of its own. True when every
+    // page was printed and no step failed.
+    bool booObtenerSalidas(orv::clsGestorProgreso& p_GestorProgreso, Bintor& p_ProcesadorImpresion,
+                           bool p_booExistePresentador);
 
     // What the disk labels read of the presentation.
     clsgestorObjetos* gestorObjetos() override { return clsGestorObjetos; }
