@@ -18,8 +18,10 @@
 // The output operations (printed copies, disk file, electronic filing) are
 // declared with their own sources.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/clsDeclaracion.h"
 #include "model/clsPresentador.h"
@@ -39,6 +41,7 @@ class clsGestorMensajes;
 class clsLstDescrip;
 class clsGestor_XML;
 class clsGestorProgreso;
+class iSalidaDiscos;
 
 class clsPresentacion : public iPresentacionEtiquetas {
 public:
@@ -125,6 +128,25 @@ public:
     bool booObtenerSalidas(orv::clsGestorProgreso& p_GestorProgreso, Bintor& p_ProcesadorImpresion,
                            bool p_booExistePresentador);
 
+    // Fills the disk file: the presenter's "0" line (when there is one)
+    // with ORIGEN_FIC of OTROS, SOPORTE "D" and the seal, then the disk copy
+    // of every declaration in order. A field that cannot be set shows a box
+    // ("Obtener fichero disquette") naming it; a failed field or presenter
+    // line appends no declaration copy; a copy that cannot be appended
+    // leaves the others appended. True when every step succeeded.
+    bool booObtenerFicheroDisquette();
+    // Completes the values of the receipt sheet (counts, the filing file's
+    // name, shortened name, date and size, the version label) and prints it
+    // into the document opened at start-up, ending that document, unless
+    // the run was cancelled (no failure). True when no step failed; a file
+    // that cannot be examined keeps the value concerned and gives False.
+    bool booImprimirHojaInternet(Bintor& p_clsProcesadorImpresion,
+                                 orv::clsGestorProgreso& p_clsGestorProgreso);
+
+    // Makes the disk output of each booSeleccionarUnidad; empty for the disk
+    // output library's (crearSalidaDiscos). Tests put a fake here.
+    std::function<std::unique_ptr<iSalidaDiscos>()> fabricaSalidaDiscos;
+
     // What the disk labels read of the presentation.
     clsgestorObjetos* gestorObjetos() override { return clsGestorObjetos; }
     CollectionPtr colValoresPresentador() override;
@@ -136,6 +158,35 @@ private:
 
     std::string strEtiquetaPresentador(const std::string& p_strIdioma) const;
     bool booValidarNifRepetidos(const CollectionPtr& p_colErrores);
+
+    // --- printed copies ---
+    bool booImprimirPresentador(Bintor& p_ProcesadorImpresion, bool p_booAdministracion);
+    bool booImprimirDeclaraciones(bool p_booAdministracion, Bintor& p_ProcesadorImpresion,
+                                  bool p_booExistePresentador,
+                                  orv::clsGestorProgreso& p_GestorProgreso, int32_t p_lngPaso);
+    bool booImprimirEtiquetas(orv::clsGestorProgreso& p_GestorProgreso, bool p_booExistePresentador,
+                              Bintor& p_ProcesadorImpresion);
+    // The barcode images of the declaration: their paths into the PDF347
+    // record and into `p_colImagenes`, which its caller deletes.
+    bool booCalcularBMP(clsDeclaracion& p_Declaracion, const CollectionPtr& p_PDF347,
+                        std::vector<std::string>& p_colImagenes);
+    // One page; False when the print processor did not print it.
+    bool booImprimir(Bintor& p_ProcesadorImpresion, const CollectionPtr& p_colValores,
+                     const std::string& p_strCodigo, const std::string& p_strTitulo);
+    void ActualizarVentanaProgreso(orv::clsGestorProgreso& p_GestorProgreso,
+                                   const std::string& p_strCodigo, int32_t p_lngPaso,
+                                   const std::string& p_strCodigo2,
+                                   const std::string& p_strReferencia);
+    void CopiarFicheroPDF(const std::string& p_strFichero);
+
+    // --- electronic filing ---
+    bool booDatosInternet(orv::clsGestorProgreso& p_GestorProgreso);
+    bool booAsignarDatosInternet(bool p_booPresentador, const CollectionPtr& p_colValores);
+    bool booAsignarCabeceraInternet();
+    bool booGenerarFicheroInternet(const CollectionPtr& p_colErrores);
+    bool booCalcularTelefono(const CollectionPtr& p_colValores, bool p_booPresentador);
+    bool booEsPersonaContacto(const CollectionPtr& p_Registro, const std::string& p_strObjeto,
+                              std::string& p_strTelefono);
 };
 
 }  // namespace orv
