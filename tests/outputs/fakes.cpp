@@ -52,6 +52,7 @@ void GestorXMLGrabador::AddDeclaracion(const CollectionPtr& p_Datos, const Colle
     e.valores = copiar(p_Datos);
     for (const auto& l : *p_colPDF) e.lineas.push_back(l.value.toString());
     e.presentador = p_booPresentador;
+    if (registro) e.registro = registro();
     entradas.push_back(std::move(e));
 }
 

@@ -58,7 +58,10 @@ public:
         Valores valores;
         std::vector<std::string> lineas;
         bool presentador = false;
+        Valores registro;  // what `registro` gave at the call
     };
+    // The caller's values behind the entry, when set.
+    std::function<Valores()> registro;
     std::vector<Entrada> entradas;
     int generaciones = 0;
     std::string fichero;  // the path booGenerarFichero was given

@@ -17,6 +17,7 @@ SalidasFixture::SalidasFixture(bool qka) : RunFixture(qka) {
         p.general = look.general.text;
     };
     presentacion->clsGestorXML = &xml;
+    xml.registro = [this] { return internet(); };
     presentacion->fabricaSalidaDiscos = discos.fabrica();
     parametro("COP_ADM", "1");
     parametro("COP_INT", "1");
@@ -37,7 +38,7 @@ void SalidasFixture::cargar(bool presentador, int declaraciones, int partes, Cam
     for (int i = 1; i <= declaraciones; ++i) {
         std::string l1 = this->l1({{"NOM", "EMPRESA " + std::to_string(i)},
                                    {"TOT_DECDOS", std::to_string(partes)},
-                                   {"TOT_IMP_OP_DEC", std::to_string(partes * 10000)}});
+                                   {"TOT_IMP_OP_DEC", std::to_string(partes * 400000)}});
         for (const auto& [campo, valor] : extra1) {
             std::string fallo;
             EXPECT_TRUE(ficheros.booAsignarCampo(l1, valor, campo, "", 0, fallo)) << fallo;
@@ -51,13 +52,21 @@ void SalidasFixture::cargar(bool presentador, int declaraciones, int partes, Cam
         adicional(l8);
         for (int k = 1; k <= partes; ++k) {
             char nif[16];
-            std::snprintf(nif, sizeof nif, "%08d", k);
+            const int numero = 10000000 + k;
+            std::snprintf(nif, sizeof nif, "%08d", numero);
             const char letras[] = "TRWAGMYFPDXBNJZSQVHLCKE";
-            std::string completo = std::string(nif) + letras[k % 23];
-            declarado(l2(completo, "A", "10000"));
+            declarado(l2(std::string(nif) + letras[numero % 23], "A", "400000"));
         }
     }
     if (declaraciones > 0) validar(ultima());
+}
+
+Valores SalidasFixture::internet() {
+    Valores valores;
+    if (!presentacion->colInternet) return valores;
+    for (const auto& e : *presentacion->colInternet->item("INTERNET").as<Collection>())
+        valores[e.key] = e.value.toString();
+    return valores;
 }
 
 void SalidasFixture::parametro(const std::string& nombre, const std::string& valor) {
@@ -72,11 +81,11 @@ std::string SalidasFixture::texto(int declaracion, const char* objeto, const cha
     return col->item(objeto).as<Collection>()->item(propiedad).toString();
 }
 
-std::string SalidasFixture::enPagina(const Pagina& pagina, const char* objeto,
-                                     const char* propiedad) {
+std::string SalidasFixture::valor(const Valores& valores, const char* objeto,
+                                  const char* propiedad) {
     const std::string clave = "K_" + std::to_string(gestor.lngContador(objeto, propiedad));
-    auto it = pagina.valores.find(clave);
-    return it == pagina.valores.end() ? "<ninguno>" : it->second;
+    auto it = valores.find(clave);
+    return it == valores.end() ? "<ninguno>" : it->second;
 }
 
 }  // namespace orv::test
