@@ -1,15 +1,34 @@
 #include "outputs/SalidaDiscos.h"
 
-#include "platform/error.h"
-#include "platform/text.h"
+#include "diskout/clsFicherosSalida.h"
 
 namespace orv {
 
-using namespace orv::literals;
+namespace {
 
-// The disk output library is not part of the build yet.
+// The disk output library's copy.
+class SalidaNortak : public iSalidaDiscos {
+public:
+    bool booMostrar(const CopiaDiscos& p_Copia, int16_t& p_intNumeroDiscos,
+                    const std::string& p_strUnidad, bool& p_booAceptar) override {
+        clsFicherosSalida salida;
+        salida.strFicheroDisco(p_Copia.strFicheroDisco);
+        salida.strFicheroSalida(p_Copia.strFicheroSalida);
+        salida.strIdioma(p_Copia.strIdioma);
+        salida.m_GestorProgreso = p_Copia.GestorProgreso;
+        // The run's message manager, which the run keeps alive: not owned.
+        salida.m_GestorMensajes =
+            clsGestorMensajesPtr(p_Copia.GestorMensajes, [](clsGestorMensajes*) {});
+        const bool copiado = salida.booMostrar(p_intNumeroDiscos, p_strUnidad);
+        p_booAceptar = salida.BooAceptar();
+        return copiado;
+    }
+};
+
+}  // namespace
+
 std::unique_ptr<iSalidaDiscos> crearSalidaDiscos() {
-    throwError(err::kObjectRequired, "La salida a discos no está disponible"_a);
+    return std::make_unique<SalidaNortak>();
 }
 
 }  // namespace orv

@@ -35,7 +35,7 @@ public:
                             const std::string& p_strUnidad, bool& p_booAceptar) = 0;
 };
 
-// The disk output of the library. Throws RuntimeError when it cannot be made.
+// The disk output of the library (clsFicherosSalida).
 std::unique_ptr<iSalidaDiscos> crearSalidaDiscos();
 
 }  // namespace orv

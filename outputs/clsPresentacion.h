@@ -115,10 +115,14 @@ public:
     bool booObtenerInternet(orv::clsGestorProgreso& p_GestorProgreso, Bintor& p_ProcesadorImpresion,
                             const CollectionPtr& p_colErrores);
     // Writes the disk file (the presenter line, then every declaration's
-    // disk copy) and has the disk output copy it to the drive of UNIDAD (or
-    // the one the user chooses). `p_booAceptado` comes back False when the
-    // user declined the copy. True when the file was written and the copy
-    // reported success.
+    // disk copy) and has the disk output copy it to the destination of
+    // UNIDAD (trimmed; empty: the user chooses), keeping the number of disks
+    // for the labels. `p_booAceptado` comes back False only when the user
+    // declined the copy (the drive window, a disk prompt or an error box of
+    // the copy); a disk file that cannot be built gives False with
+    // `p_booAceptado` True and calls no disk output: a failure, not a
+    // declined copy. True when the file was written and the copy reported
+    // success (a cancelled drive window included).
     bool booSeleccionarUnidad(orv::clsGestorProgreso& p_GestorProgreso, bool& p_booAceptado);
     // The printed outputs of a run filed on disks: the administration copy
     // (COP_ADM 1: presenter sheet, forms and barcode pages, ending the

@@ -18,7 +18,7 @@ using test::SalidasFixture;
 struct SalidasReales : SalidasFixture {
     Bintor impresora;
 
-    SalidasReales() {
+    explicit SalidasReales(bool qka = false) : SalidasFixture(qka) {
         impresora.strCarpetaDocumentos(programa.file("IMPRESOS"));
         impresora.strRutaImagenes(test::sourceDir() + "/prn/_WMF");
         EXPECT_TRUE(impresora.booCargarDefinicionImpresos(test::sourceDir() + "/prn/DEF_IMP.TXT"));
@@ -77,6 +77,27 @@ TEST(SalidasReales, TheCopiesSayWhoDeclaresWhatAndTheBarcodePageReadsBack) {
         test::readAll(run.presentacion->colDeclaraciones.first().strFicheroPDF);
     ASSERT_FALSE(datos.empty());
     EXPECT_EQ(leido, datos);
+}
+
+TEST(SalidasReales, TheDiskPieceIsTheDiskFile) {
+    SalidasReales run(true);
+    run.presentacion->fabricaSalidaDiscos = nullptr;  // the disk output library's
+    run.cargar(true, 2, 3);
+    test::TempDir destino;
+    run.parametro("UNIDAD", " " + destino.path() + " ");
+    bool aceptado = false;
+    ASSERT_TRUE(run.presentacion->booSeleccionarUnidad(run.progreso, aceptado));
+    EXPECT_TRUE(aceptado);
+    EXPECT_TRUE(run.titulos().empty()) << run.ui->messages.front().text;
+
+    std::string disco = run.presentacion->objPresentador->colRegistros.front();
+    disco.replace(201, 15, "YDQKA 1234567AB");
+    disco += "\r\n";
+    for (const clsDeclaracion& d : run.presentacion->colDeclaraciones)
+        disco += test::readAll(d.strFicheroDisco);
+    EXPECT_EQ(test::readAll(destino.file("OP2003")), disco);
+    // The disk output deleted the disk file once copied.
+    EXPECT_FALSE(fs::exists(run.presentacion->strFicheroDisco));
 }
 
 TEST(SalidasReales, TheFilingArchiveHoldsTheEnvelopeWhoseDigestVerifies) {
