@@ -29,6 +29,21 @@ bool clsPresentacion::booObtenerSalidas(orv::clsGestorProgreso& p_GestorProgreso
             lngPaso = salidas::lngPaso((p_booExistePresentador ? n + 1 : n) * int32_t{copias});
         });
     };
+    // The pages of one copy: the presenter sheet of a collective
+    // presentation, then the forms.
+    auto imprimirEjemplar = [&](bool administracion) {
+        if (p_booExistePresentador) {
+            std::string referencia;
+            paso([&] { referencia = strReferencia(); });
+            ActualizarVentanaProgreso(p_GestorProgreso, administracion ? "401" : "402", lngPaso,
+                                      "846", referencia);
+            paso([&] { return booImprimirPresentador(p_ProcesadorImpresion, administracion); });
+        }
+        paso([&] {
+            return booImprimirDeclaraciones(administracion, p_ProcesadorImpresion,
+                                            p_booExistePresentador, p_GestorProgreso, lngPaso);
+        });
+    };
     auto reiniciar = [&](const char* codigo) {
         paso([&] { p_GestorProgreso.curProgreso(Currency{}); });
         ActualizarVentanaProgreso(p_GestorProgreso, codigo, 0, "", "");
@@ -51,16 +66,7 @@ bool clsPresentacion::booObtenerSalidas(orv::clsGestorProgreso& p_GestorProgreso
 
     if (copiasAdministracion == 1) {
         // Into the document the run opened at start-up.
-        if (p_booExistePresentador) {
-            std::string referencia;
-            paso([&] { referencia = strReferencia(); });
-            ActualizarVentanaProgreso(p_GestorProgreso, "401", lngPaso, "846", referencia);
-            paso([&] { return booImprimirPresentador(p_ProcesadorImpresion, true); });
-        }
-        paso([&] {
-            return booImprimirDeclaraciones(true, p_ProcesadorImpresion, p_booExistePresentador,
-                                            p_GestorProgreso, lngPaso);
-        });
+        imprimirEjemplar(true);
         paso([&] { p_ProcesadorImpresion.FinalizarDocumento(); });
 
         reiniciar("404");
@@ -77,16 +83,7 @@ bool clsPresentacion::booObtenerSalidas(orv::clsGestorProgreso& p_GestorProgreso
         calcularPaso(copiasInteresado);
         for (int16_t copia = 1; copia <= copiasInteresado; ++copia) {
             paso([&] { p_ProcesadorImpresion.booIniciarDocumento(); });
-            if (p_booExistePresentador) {
-                std::string referencia;
-                paso([&] { referencia = strReferencia(); });
-                ActualizarVentanaProgreso(p_GestorProgreso, "402", lngPaso, "846", referencia);
-                paso([&] { return booImprimirPresentador(p_ProcesadorImpresion, false); });
-            }
-            paso([&] {
-                return booImprimirDeclaraciones(false, p_ProcesadorImpresion,
-                                                p_booExistePresentador, p_GestorProgreso, lngPaso);
-            });
+            imprimirEjemplar(false);
             paso([&] { p_ProcesadorImpresion.FinalizarDocumento(); });
         }
     }
