@@ -43,6 +43,13 @@ bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion,
     const salidas::Registros presentador(clsGestorObjetos,
                                          objPresentador ? objPresentador->colValores : nullptr);
 
+    // The label reads the parameter file: once for the copy's forms.
+    std::string version;
+    paso([&] {
+        if (!clsGestorParametros) throwError(err::kObjectRequired);
+        version = strVersionPrograma(*clsGestorParametros, "2002");
+    });
+
     for (clsDeclaracion& declaracion : colDeclaraciones) {
         CollectionPtr valores = newCollection();
         CollectionPtr pdf347 = newCollection();
@@ -84,10 +91,7 @@ bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion,
             r.asignar(O, "DOMICILIO",
                       salidas::strDomicilio(r.texto(A, "SIGLAS"), r.texto(A, "VIA")));
         });
-        paso([&] {
-            if (!clsGestorParametros) throwError(err::kObjectRequired);
-            r.asignar(O, "VERSION", strVersionPrograma(*clsGestorParametros, "2002"));
-        });
+        paso([&] { r.asignar(O, "VERSION", version); });
         paso([&] {
             if (text::trim(r.texto(A, "NUM")) == "0") r.asignar(A, "NUM", "");
         });
