@@ -136,7 +136,12 @@ TEST(Copias, ACountThatIsNotANumberOrNoDeclarationFailsWithItsBox) {
 
 TEST(Etiquetas, OneLabelADiskWithItsNumberAndTheDeclaredLineCount) {
     SalidasFixture run;
-    run.cargar(true, 2, 1, {}, {}, {{"TOT_DECTES", "2"}, {"TOT_DECDOS", "40"}});
+    run.cargar(true, 2, 1, {}, {},
+               {{"TOT_DECTES", "2"},
+                {"TOT_DECDOS", "40"},
+                {"SIGLAS", "CL"},
+                {"VIA", "MAYOR"},
+                {"NUM", "5"}});
     run.parametro("COP_INT", "0");
     EXPECT_TRUE(imprimir(run, true, 3));
     std::vector<std::string> discos;
@@ -151,6 +156,7 @@ TEST(Etiquetas, OneLabelADiskWithItsNumberAndTheDeclaredLineCount) {
         EXPECT_EQ(run.enPagina(p, "PRESENTADOR", "SELLO"), "QKA 1234567AB");
         EXPECT_EQ(run.enPagina(p, "PRESENTADOR", "NOM_PRO"), "BIZKAIA");
         EXPECT_EQ(run.enPagina(p, "PRESENTADOR", "NOM"), "GESTORIA EJEMPLO");
+        EXPECT_EQ(text::rtrim(run.enPagina(p, "OTROS_ETIQ", "CALLE")), "CL MAYOR 5");
     }
     EXPECT_EQ(discos, (std::vector<std::string>{"1/3", "2/3", "3/3"}));
     EXPECT_EQ(pasos, (std::vector<int>{33, 66, 99}));

@@ -53,6 +53,7 @@ void GestorXMLGrabador::AddDeclaracion(const CollectionPtr& p_Datos, const Colle
     for (const auto& l : *p_colPDF) e.lineas.push_back(l.value.toString());
     e.presentador = p_booPresentador;
     if (registro) e.registro = registro();
+    if (progreso) e.progreso = progreso();
     entradas.push_back(std::move(e));
 }
 

@@ -59,9 +59,11 @@ public:
         std::vector<std::string> lineas;
         bool presentador = false;
         Valores registro;  // what `registro` gave at the call
+        int progreso = 0;  // what `progreso` gave at the call
     };
-    // The caller's values behind the entry, when set.
+    // The caller's values behind the entry and the progress value, when set.
     std::function<Valores()> registro;
+    std::function<int()> progreso;
     std::vector<Entrada> entradas;
     int generaciones = 0;
     std::string fichero;  // the path booGenerarFichero was given

@@ -105,6 +105,11 @@ TEST(Internet, ProgressOneStepADeclarationPastTheFullBar) {
     SalidasFixture run;
     run.cargar(true, 3);
     EXPECT_TRUE(presentar(run));
+    // Message 100 takes the first step; each declaration one more, after
+    // its entry.
+    std::vector<int> progresos;
+    for (const auto& e : run.xml.entradas) progresos.push_back(e.progreso);
+    EXPECT_EQ(progresos, (std::vector<int>{33, 33, 66, 99}));
     EXPECT_EQ(run.progreso.curProgreso().truncated(), 100);  // 132 shown as a full bar
     EXPECT_EQ(run.ui->progressWindows.back()->look.process.text,
               "Añadiendo una declaración a la presentación por Internet"_a);

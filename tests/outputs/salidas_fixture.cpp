@@ -18,6 +18,7 @@ SalidasFixture::SalidasFixture(bool qka) : RunFixture(qka) {
     };
     presentacion->clsGestorXML = &xml;
     xml.registro = [this] { return internet(); };
+    xml.progreso = [this] { return static_cast<int>(progreso.curProgreso().truncated()); };
     presentacion->fabricaSalidaDiscos = discos.fabrica();
     parametro("COP_ADM", "1");
     parametro("COP_INT", "1");
