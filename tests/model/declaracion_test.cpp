@@ -33,7 +33,7 @@ TEST(Declarante, TheTwoLinesLoadWithoutPresenterAndSetTheReference) {
     EXPECT_TRUE(d.objDeclarante->booAdicionalCargado);
     EXPECT_EQ(d.objDeclarante->colRegistros, (std::vector<std::string>{l1, l8}));
     EXPECT_EQ(d.strReferencia(), "REFDECLARA001");
-    EXPECT_EQ(declarante(run, "DECLARANTE", "NOM"), "GARCIA LOPEZ ANE");
+    EXPECT_EQ(declarante(run, "DECLARANTE", "NOM"), "EMPRESA DECLARANTE");
     // Without a presenter the declarant gives the presentation its currency.
     EXPECT_EQ(run.presentacion->strMoneda, "E");
     EXPECT_TRUE(run.colErrores->empty());
@@ -160,11 +160,11 @@ TEST(Declaracion, TheFourTotalsAreComparedInOrderWithTheDeclaredOnes) {
     };
     for (const Caso& c : casos) {
         RunFixture run;
-        ASSERT_TRUE(run.declarante(run.l1({{"TOT_DECDOS", c.totDecdos},
-                                           {"TOT_IMP_OP_DEC", c.totImpOpDec},
-                                           {"NUM_INMU", c.numInmu},
-                                           {"TOT_IMP_OP_ARR", c.totImpOpArr}})));
-        ASSERT_TRUE(run.adicional(run.l8()));
+        ASSERT_TRUE(run.declarante(run.l1Valida({{"TOT_DECDOS", c.totDecdos},
+                                                 {"TOT_IMP_OP_DEC", c.totImpOpDec},
+                                                 {"NUM_INMU", c.numInmu},
+                                                 {"TOT_IMP_OP_ARR", c.totImpOpArr}})));
+        ASSERT_TRUE(run.adicional(run.l8Valida()));
         ASSERT_TRUE(run.declarado(run.l2("22222222J", "B", "150000", {{"ARR_LOCAL", "X"}})));
         ASSERT_TRUE(run.declarado(run.l2("33333333P", "A", "200000")));
         // The lease line brings what the party declared.
@@ -187,8 +187,8 @@ TEST(Declaracion, TheFourTotalsAreComparedInOrderWithTheDeclaredOnes) {
 TEST(Declaracion, TheDeclarantLabelFollowsItsOwnSwitch) {
     for (const char* idioma : {"EUS", "E", "C"}) {
         RunFixture run(false, idioma);
-        ASSERT_TRUE(run.declarante(run.l1({{"TOT_DECDOS", "1"}})));
-        ASSERT_TRUE(run.adicional(run.l8()));
+        ASSERT_TRUE(run.declarante(run.l1Valida({{"TOT_DECDOS", "1"}})));
+        ASSERT_TRUE(run.adicional(run.l8Valida()));
         EXPECT_FALSE(run.ultima().booValidar(run.colErrores));
         ASSERT_EQ(run.codigos(), std::vector<std::string>{"801"});
         std::string etiqueta = std::string(idioma) == "EUS" ? ". Aitortzailea: " : ". Declarante: ";

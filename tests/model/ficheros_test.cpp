@@ -15,7 +15,7 @@ std::string a(const std::string& texto, std::size_t ancho) {
     return texto + std::string(ancho - texto.size(), ' ');
 }
 
-const std::string kNom = a("GARCIA LOPEZ ANE", 40);
+const std::string kNom = a("EMPRESA DECLARANTE", 40);
 const std::string kParte = a("PARTE 22222222J", 40);
 const std::string kSinRep = a("", 9);
 
@@ -51,8 +51,8 @@ TEST_F(UnaDeclaracion, DiskCopyHoldsTheCompletedDeclarantLineAndThePartyLines) {
 }
 
 TEST_F(UnaDeclaracion, BarcodeRecordsOfEachLineByteForByte) {
-    const std::string r1 = "1347200311111111H" + kNom + a("ANE GARCIA", 40) +
-                           "944111111"          // contact telephone
+    const std::string r1 = "1347200311111111H" + kNom + a("", 40) +
+                           "000000000"          // contact telephone
                            "000000000"          // declared parties
                            "000000000123456"    // box 2: operations total, in cents
                            "000000000"          // leases
