@@ -162,10 +162,34 @@ bool ClsGestorErrores::booActualizarColeccionErrores(int16_t p_intNumeroDeclarac
                                                      const std::string& p_strDescripcion,
                                                      const std::string& p_strReferencia,
                                                      const CollectionPtr& p_colErrores) {
+    return booAgregarEntrada(p_intNumeroDeclaracion, p_strCodigo, p_strTipo, p_strDescripcion,
+                             p_strReferencia, p_colErrores);
+}
+
+bool ClsGestorErrores::booActualizarColeccionErrores(int32_t p_lngNumeroDeclaracion,
+                                                     const std::string& p_strCodigo,
+                                                     const std::string& p_strTipo,
+                                                     const std::string& p_strDescripcion,
+                                                     const std::string& p_strReferencia,
+                                                     const CollectionPtr& p_colErrores) {
+    // Stored as the 16-bit number of the other form whenever it fits.
+    Variant numero = p_lngNumeroDeclaracion;
+    if (p_lngNumeroDeclaracion >= INT16_MIN && p_lngNumeroDeclaracion <= INT16_MAX)
+        numero = static_cast<int16_t>(p_lngNumeroDeclaracion);
+    return booAgregarEntrada(numero, p_strCodigo, p_strTipo, p_strDescripcion, p_strReferencia,
+                             p_colErrores);
+}
+
+bool ClsGestorErrores::booAgregarEntrada(const Variant& p_varNumeroDeclaracion,
+                                         const std::string& p_strCodigo,
+                                         const std::string& p_strTipo,
+                                         const std::string& p_strDescripcion,
+                                         const std::string& p_strReferencia,
+                                         const CollectionPtr& p_colErrores) {
     return guard("Actualizar Coleccion de Errores", [&] {
         if (!p_colErrores) throwError(err::kObjectRequired);
         auto entrada = newCollection();
-        entrada->add(p_intNumeroDeclaracion, "CORRELATIVO");
+        entrada->add(p_varNumeroDeclaracion, "CORRELATIVO");
         entrada->add(p_strCodigo, "CODIGO");
         entrada->add(p_strTipo, "TIPO");
         entrada->add(p_strDescripcion, "DESCRIPCION");

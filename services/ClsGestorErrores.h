@@ -84,8 +84,20 @@ public:
                                        const std::string& p_strDescripcion,
                                        const std::string& p_strReferencia,
                                        const CollectionPtr& p_colErrores);
+    // The same with a 32-bit declaration number, for presentations of more
+    // than 32,767 declarations (the error file's field holds five digits);
+    // a number that fits 16 bits is stored as the other form stores it.
+    bool booActualizarColeccionErrores(int32_t p_lngNumeroDeclaracion,
+                                       const std::string& p_strCodigo, const std::string& p_strTipo,
+                                       const std::string& p_strDescripcion,
+                                       const std::string& p_strReferencia,
+                                       const CollectionPtr& p_colErrores);
 
 private:
+    bool booAgregarEntrada(const Variant& p_varNumeroDeclaracion, const std::string& p_strCodigo,
+                           const std::string& p_strTipo, const std::string& p_strDescripcion,
+                           const std::string& p_strReferencia, const CollectionPtr& p_colErrores);
+
     // Writes the lines of one entry; False after its box.
     bool booEscribirFicheroErrores(const Collection* entrada);
     // The pieces of a description (parts of it) into `trozos`; `ok` becomes

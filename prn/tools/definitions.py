@@ -310,6 +310,10 @@ def L2(name, t, **kw):
     return L(name, t[0], t[1], **kw)
 
 
+# Barcode images a declaration may have: the barcode page prints them all,
+# eight a sheet (about 4,900 declared-party records).
+PDF_BMP_IMAGES = 999
+
 OBJECTS = [
     dict(name="PRESENTADOR", first=10, props=[
         L2("EJERCICIO", EJERCICIO, req=True),
@@ -415,9 +419,11 @@ OBJECTS = [
         M("DECTE_FIRMA", "Firma del declarante", "Aitortzailearen sinadura", num=1),
         S("COD_POS", "Código postal", "Posta-kodea", num=5),
     ]),
-    dict(name="PDF347", first=190, props=[
+    # The paths of a declaration's barcode images, PDF_BMP_01 on; the
+    # barcode page takes them from consecutive positions, K_1001 on.
+    dict(name="PDF347", first=1001, props=[
         S(f"PDF_BMP_{i:02d}", f"Imagen {i} del código de barras", f"Barra-kodearen {i}. irudia", num=255)
-        for i in range(1, 9)
+        for i in range(1, PDF_BMP_IMAGES + 1)
     ]),
     dict(name="OTROS", first=200, props=[
         S("ORIGEN_FIC", "Origen del fichero", "Fitxategiaren jatorria"),

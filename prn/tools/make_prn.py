@@ -20,8 +20,10 @@ import sys
 
 sys.dont_write_bytecode = True  # no cache folder beside the tables
 
+import filing
 from definitions import (CLAVES, MESES, MESSAGES, OBJECTS, PARAMS, PROVINCIAS,
                          RECORDS_BARCODE, RECORDS_DATA, RECORD_ERROR)
+from pages import page_files
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PRN = os.path.dirname(HERE)
@@ -321,6 +323,8 @@ def outputs():
     result = {os.path.join(PRN, name): cp1252(lines) for name, lines in files.items()}
     md = "\n".join(records_md(objects, props)).encode("utf-8")
     result[os.path.join(ROOT, "docs", "records.md")] = md
+    result.update(filing.outputs(props, cp1252, PRN, ROOT))  # F_XML.TXT and its page
+    result.update(page_files(props, cp1252))  # DEF_IMP.TXT and the images of _WMF
     return result
 
 

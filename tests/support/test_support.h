@@ -39,6 +39,10 @@ int errorOf(F&& f) {
 // that a LineWriter still holds for it, as the platform's readers see it.
 std::string readAll(const std::string& path);
 
+// Runs a shell command and gives what it wrote on its standard output;
+// `status` receives its exit status (-1 when it could not be run).
+std::string commandOutput(const std::string& command, int& status);
+
 // The source tree's root, and its data folder of the current test folder.
 std::string sourceDir();
 std::string testData(const std::string& name);

@@ -1,0 +1,78 @@
+#include "model/Principal.h"
+
+#include <vector>
+
+#include "model/EntradasError.h"
+#include "outputs/clsPresentacion.h"
+#include "platform/error.h"
+#include "platform/failure.h"
+#include "platform/fs.h"
+#include "platform/textfile.h"
+
+namespace orv {
+
+namespace {
+
+// Lines appended to the destination per opening, when a whole file is
+// appended.
+constexpr std::size_t kLineasPorTanda = 4096;
+
+[[noreturn]] void fallarEscritura(const std::string& p_strFichero) {
+    if (p_strFichero.empty()) throwError(err::kPathNotFound);
+    throwError(err::kIo, "No se puede escribir en el fichero '" + p_strFichero + "'");
+}
+
+}  // namespace
+
+bool booAgregarRegistro(const std::string& p_strFichero, std::string_view p_strRegistro) {
+    return guard("Agregar Registro ", [&] {
+        if (p_strFichero.empty() || !textfile::appendLine(p_strFichero, p_strRegistro))
+            fallarEscritura(p_strFichero);
+    });
+}
+
+bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strDestino) {
+    // The lines go out in batches within one opening of the destination
+    // each; a batch that cannot be written is a line that cannot be
+    // appended, with the box of booAgregarRegistro.
+    std::vector<std::string> tanda;
+    auto vaciar = [&] {
+        bool ok = tanda.empty() || guard("Agregar Registro ", [&] {
+                      if (p_strDestino.empty() || !textfile::appendLines(p_strDestino, tanda))
+                          fallarEscritura(p_strDestino);
+                  });
+        tanda.clear();
+        return ok;
+    };
+    bool escrito = true;
+    bool leido = guard("Agregar Fichero", [&] {
+        textfile::LineReader origen;
+        if (!origen.open(p_strOrigen))
+            throwError(err::kFileNotFound, "No se puede leer el fichero '" + p_strOrigen + "'");
+        std::string linea;
+        while (escrito && origen.next(linea)) {
+            tanda.push_back(std::move(linea));
+            if (tanda.size() >= kLineasPorTanda) escrito = vaciar();
+        }
+        if (origen.failed())
+            throwError(err::kIo, "No se puede leer el fichero '" + p_strOrigen + "'");
+    });
+    if (leido && escrito) escrito = vaciar();
+    return leido && escrito;
+}
+
+void ColeccionarErrorGrave(clsPresentacion& p_Presentacion, const std::string& p_strCodigo,
+                           const CollectionPtr& p_colErrores,
+                           const std::string& p_strTextoAdicional) {
+    const std::string titulo = "Coleccionar Error Grave";
+    std::string descripcion;
+    // A text that cannot be had leaves the extra text alone in the entry.
+    guard(titulo, [&] { descripcion = strTextoMensajeGrave(p_Presentacion, p_strCodigo); });
+    descripcion += p_strTextoAdicional;
+    guard(titulo, [&] {
+        AnotarEntradaGrave(p_Presentacion, p_Presentacion.colDeclaraciones.count(), p_strCodigo,
+                           descripcion, p_colErrores);
+    });
+}
+
+}  // namespace orv

@@ -1,0 +1,386 @@
+#include "model/clsDeclaracion.h"
+
+#include "model/CargaRegistro.h"
+#include "model/EntradasError.h"
+#include "model/FicherosTemporales.h"
+#include "model/Principal.h"
+#include "objects/clsgestorObjetos.h"
+#include "outputs/clsPresentacion.h"
+#include "outside/lustam/Lustam.h"
+#include "platform/error.h"
+#include "platform/failure.h"
+#include "platform/text.h"
+#include "run/PuenteValores.h"
+#include "run/TextoHost.h"
+
+namespace orv {
+
+using namespace orv::literals;
+
+namespace {
+
+// The text item of a value record, read directly.
+std::string strValorDe(const CollectionPtr& p_registro, const char* p_strPropiedad) {
+    if (!p_registro) throwError(err::kObjectRequired);
+    return p_registro->item(p_strPropiedad).toString();
+}
+
+}  // namespace
+
+clsDeclaracion::clsDeclaracion() {
+    quietly([&] { objDeclarante = std::make_unique<clsDeclarante>(); });
+    quietly([&] { objValidaciones = std::make_unique<clsValidaciones347>(); });
+    quietly([&] { objValidacionArr = std::make_unique<clsValidacionArr>(); });
+    CrearFicherosTemporales();
+}
+
+clsDeclaracion::~clsDeclaracion() {
+    EliminarFicherosTemporales();
+}
+
+void clsDeclaracion::Terminar() {
+    objPresentacion = nullptr;
+    quietly([&] { objDeclarante.reset(); });
+    quietly([&] { colOperaciones.clear(); });
+    quietly([&] { colDeclarados.clear(); });
+    colIndiceOperaciones.clear();
+    colIndiceDeclarados.clear();
+    EliminarFicherosTemporales();
+}
+
+int32_t clsDeclaracion::intEjercicio() const {
+    return 2003;
+}
+
+std::string clsDeclaracion::strReferencia() {
+    std::string referencia;
+    guard("Referencia", [&] {
+        if (!objDeclarante) throwError(err::kObjectRequired);
+        referencia =
+            strLeerTexto(objPresentacion, objDeclarante->colValores, "DECLARANTE_AUX", "REF_DEC");
+    });
+    return referencia;
+}
+
+std::string clsDeclaracion::strNIFDeclarante() {
+    std::string nif;
+    guard("NIF Declarante", [&] {
+        if (!objDeclarante) throwError(err::kObjectRequired);
+        nif = strLeerTexto(objPresentacion, objDeclarante->colValores, "DECLARANTE", "NIF_DECTE");
+    });
+    return nif;
+}
+
+std::string clsDeclaracion::strClaveOperacion(const std::string& p_strNifDTE,
+                                              const std::string& p_strNifDDO,
+                                              const std::string& p_strNifRep,
+                                              const std::string& p_strNomDDO) {
+    return joinKey({p_strNifDTE, p_strNifDDO, p_strNifRep, p_strNomDDO});
+}
+
+std::string clsDeclaracion::strClaveDeclarado(const std::string& p_strNifDecdo,
+                                              const std::string& p_strNifRep,
+                                              const std::string& p_strNomDecdo,
+                                              const std::string& p_strMarca) {
+    return joinKey({p_strNifDecdo, p_strNifRep, p_strMarca, p_strNomDecdo});
+}
+
+clsOperacion* clsDeclaracion::objOperacion(const std::string& p_strNifDTE,
+                                           const std::string& p_strNifDDO,
+                                           const std::string& p_strNifRep,
+                                           const std::string& p_strNomDDO) {
+    clsOperacion* operacion = nullptr;
+    quietly([&] {
+        int32_t posicion = colIndiceOperaciones.find(
+            strClaveOperacion(p_strNifDTE, p_strNifDDO, p_strNifRep, p_strNomDDO));
+        if (posicion != 0) operacion = &colOperaciones.item(posicion);
+    });
+    return operacion;
+}
+
+clsOperacion* clsDeclaracion::AgregarOperacion(std::unique_ptr<clsOperacion> p_Operacion) {
+    const std::string titulo = "Agregar Operacion";
+    clsOperacion* agregada = nullptr;
+    if (!guard(titulo, [&] { agregada = &colOperaciones.add(std::move(p_Operacion)); }))
+        return nullptr;
+    clsOperacion& operacion = *agregada;
+    CollectionPtr registro;
+    bool claveB = true;  // a key that cannot be read counts as B
+    guard(titulo, [&] {
+        if (!operacion.objDeclarado || !operacion.objDeclarado->colValores)
+            throwError(err::kObjectRequired);
+        registro = operacion.objDeclarado->colValores->item("DECLARADO").as<Collection>();
+        claveB = text::upper(text::trim(strValorDe(registro, "CLAVE"))) == "B";
+    });
+    if (!claveB) return agregada;
+    std::string partes[4];
+    const char* propiedades[4] = {"NIF_DECTE", "NIF_DECDO", "NIF_REP", "NOM_DECDO"};
+    for (int i = 0; i < 4; ++i)
+        guard(titulo, [&] { partes[i] = strValorDe(registro, propiedades[i]); });
+    guard(titulo, [&] {
+        colIndiceOperaciones.tryAdd(strClaveOperacion(partes[0], partes[1], partes[2], partes[3]),
+                                    colOperaciones.count());
+    });
+    return agregada;
+}
+
+clsDeclarado* clsDeclaracion::AgregarDeclarado(std::unique_ptr<clsDeclarado> p_Declarado) {
+    const std::string titulo = "Agregar Nif Nombre";
+    clsDeclarado* agregado = nullptr;
+    if (!guard(titulo, [&] { agregado = &colDeclarados.add(std::move(p_Declarado)); }))
+        return nullptr;
+    clsDeclarado& declarado = *agregado;
+    guard(titulo, [&] {
+        std::string marca = text::trim(declarado.strNifRep).empty() ? "N" : "S";
+        if (!colIndiceDeclarados.tryAdd(
+                strClaveDeclarado(declarado.strNifDecdo, declarado.strNifRep, declarado.strNomDecdo,
+                                  marca),
+                colDeclarados.count()))
+            throwError(err::kKeyInUse);
+    });
+    return agregado;
+}
+
+clsDeclarado* clsDeclaracion::objDeclarado(const std::string& p_strNifDecdo,
+                                           const std::string& p_strNifRep,
+                                           const std::string& p_strNomDecdo) {
+    clsDeclarado* declarado = nullptr;
+    quietly([&] {
+        std::string marca = text::trim(p_strNifRep).empty() ? "N" : "S";
+        int32_t posicion = colIndiceDeclarados.find(
+            strClaveDeclarado(p_strNifDecdo, p_strNifRep, p_strNomDecdo, marca));
+        if (posicion != 0) declarado = &colDeclarados.item(posicion);
+    });
+    return declarado;
+}
+
+std::string clsDeclaracion::strEtiquetaDeclarante(const std::string& p_strIdioma) {
+    return p_strIdioma == "EUS" ? ". Aitortzailea: " : ". Declarante: ";
+}
+
+bool clsDeclaracion::booValidar(const CollectionPtr& p_colErrores) {
+    const std::string titulo = "Validar Declaración"_a;
+    bool correcto = true;
+    CollectionPtr valores;
+    correcto &= guard(titulo, [&] {
+        if (!objPresentacion || !objValidaciones || !objDeclarante)
+            throwError(err::kObjectRequired);
+        objValidaciones->objPresentacion = objPresentacion;
+        objValidaciones->strIdioma = objPresentacion->strIdioma;
+        objValidaciones->strReferencia = strReferencia();
+        valores = objDeclarante->colValores;
+    });
+
+    using Regla = bool (clsValidaciones347::*)(const std::string&, const CollectionPtr&,
+                                               const CollectionPtr&);
+    const Regla reglas[] = {&clsValidaciones347::booValidarEjercicio,
+                            &clsValidaciones347::booValidarMonedaIdioma,
+                            &clsValidaciones347::booValidarNifNombre,
+                            &clsValidaciones347::booValidarDomicilio,
+                            &clsValidaciones347::booValidarProvinciaCodPos,
+                            &clsValidaciones347::booValidarContacto,
+                            &clsValidaciones347::booValidarRepresentante,
+                            &clsValidaciones347::booValidarComplSustit,
+                            &clsValidaciones347::booValidarNumDecdos,
+                            &clsValidaciones347::booValidarLugarFechaFirma};
+    for (Regla regla : reglas)
+        EjecutarRegla(correcto, titulo, objValidaciones, [&](clsValidaciones347& r) {
+            return (r.*regla)("DECLARANTE", valores, p_colErrores);
+        });
+    EjecutarRegla(correcto, titulo, objValidaciones, [&](clsValidaciones347& r) {
+        if (!objValidacionArr) throwError(err::kObjectRequired);
+        return r.booValidarNumOperacionesArr(objValidacionArr->colDeclarados, p_colErrores);
+    });
+
+    // The counts and sums of the lines read against the declared totals. A
+    // total that cannot be read stays 0 and is compared as 0.
+    std::string nif;
+    int32_t totDecdos = 0, numInmu = 0;
+    Currency totImpOpDec, totImpOpArr;
+    correcto &= guard(titulo, [&] {
+        if (!objPresentacion || !objPresentacion->clsGestorObjetos || !valores)
+            throwError(err::kObjectRequired);
+        clsgestorObjetos& gestor = *objPresentacion->clsGestorObjetos;
+        auto declarante = valores->item("DECLARANTE").as<Collection>();
+        gestor.RecuperarValor("DECLARANTE", "NIF_DECTE", nif, declarante);
+        gestor.RecuperarValor("DECLARANTE", "TOT_DECDOS", totDecdos, declarante);
+        gestor.RecuperarValor("DECLARANTE", "TOT_IMP_OP_DEC", totImpOpDec, declarante);
+        gestor.RecuperarValor("DECLARANTE", "NUM_INMU", numInmu, declarante);
+        gestor.RecuperarValor("DECLARANTE", "TOT_IMP_OP_ARR", totImpOpArr, declarante);
+    });
+    const bool iguales[] = {lngTotalDeclaradosCalculado == totDecdos,
+                            curTotImpOpDecCalculado == totImpOpDec, lngNumInmu == numInmu,
+                            curTotImpOpArr == totImpOpArr};
+    const char* codigos[] = {"801", "840", "842", "841"};
+    for (int i = 0; i < 4; ++i) {
+        if (iguales[i]) continue;
+        correcto = false;
+        guard(titulo, [&] {
+            if (!objPresentacion) throwError(err::kObjectRequired);
+            ColeccionarErrorGrave(*objPresentacion, codigos[i], p_colErrores,
+                                  strEtiquetaDeclarante(objPresentacion->strIdioma) + nif);
+        });
+    }
+    return correcto;
+}
+
+bool clsDeclaracion::booValidarNifsErr(const CollectionPtr& p_colErrores) {
+    if (lngNumNifDecdo == 0) return true;
+    // Ten per cent itself passes.
+    double porcentaje = static_cast<double>(lngNumNifDecdoErr) / lngNumNifDecdo * 100.0;
+    if (porcentaje <= 10.0) return true;
+    guard("Validar Nifs declarado erróneos"_a, [&] {
+        if (!objPresentacion) throwError(err::kObjectRequired);
+        AnotarErrorGrave(*objPresentacion, objPresentacion->colDeclaraciones.count(), "017",
+                         p_colErrores,
+                         strEtiquetaDeclarante(objPresentacion->strIdioma) + strNIFDeclarante());
+    });
+    return false;
+}
+
+void clsDeclaracion::CrearFicherosTemporales() {
+    guard("Creacion de ficheros temporales DISCO y PDF", [&] {
+        strFicheroDisco = strCrearFicheroTemporal("QKD");
+        strFicheroPDF = strCrearFicheroTemporal("QKP");
+    });
+}
+
+void clsDeclaracion::EliminarFicherosTemporales() {
+    BorrarFicheroTemporal(strFicheroDisco);
+    BorrarFicheroTemporal(strFicheroPDF);
+}
+
+bool clsDeclaracion::booGuardarRegistro(const std::string& p_strRegistro, std::string& p_strTipo,
+                                        const CollectionPtr& p_colValores) {
+    const std::string titulo = "Guardar Registros";
+    // Files that could not be made were reported once, when the declaration
+    // was made: its lines fail without a box each.
+    if (strFicheroDisco.empty() || strFicheroPDF.empty()) return false;
+    bool correcto = true;
+    std::string linea = p_strRegistro;
+    std::string nifPre, nom, nomCon;
+    int32_t tfnoCon = 0;
+
+    if (p_strTipo == "1") {
+        std::string origen, complementaria, sustitutiva;
+        CollectionPtr otros, presentador, declarante;
+        correcto &= guard(titulo, [&] {
+            if (!objPresentacion || !objPresentacion->objPresentador || !objDeclarante)
+                throwError(err::kObjectRequired);
+            otros = objPresentacion->colOtros;
+            presentador = objPresentacion->objPresentador->colValores;
+            declarante = objDeclarante->colValores;
+        });
+        // A value that cannot be read stays empty.
+        auto leer = [&](const CollectionPtr& valores, const char* objeto, const char* propiedad,
+                        auto& destino) {
+            correcto &= guard(titulo, [&] {
+                if (!objPresentacion || !objPresentacion->clsGestorObjetos || !valores)
+                    throwError(err::kObjectRequired);
+                objPresentacion->clsGestorObjetos->RecuperarValor(
+                    objeto, propiedad, destino, valores->item(objeto).as<Collection>());
+            });
+        };
+        leer(otros, "OTROS", "ORIGEN_FIC", origen);
+        leer(presentador, "PRESENTADOR", "NIF_PRE", nifPre);
+        leer(presentador, "PRESENTADOR", "NOM", nom);
+        leer(presentador, "PRESENTADOR", "TFNO_CON", tfnoCon);
+        leer(presentador, "PRESENTADOR", "NOM_CON", nomCon);
+        leer(declarante, "DECLARANTE", "COMPLEMENTARIA", complementaria);
+        leer(declarante, "DECLARANTE", "SUSTITUTIVA", sustitutiva);
+
+        auto asignar = [&](const std::string& valor, const char* campo) {
+            correcto &= guard(titulo, [&] {
+                if (!objPresentacion || !objPresentacion->clsProcesadorFicheros)
+                    throwError(err::kObjectRequired);
+                std::string error;
+                return objPresentacion->clsProcesadorFicheros->booAsignarCampo(linea, valor, campo,
+                                                                               "", 0, error);
+            });
+        };
+        asignar(origen, "ORIGEN_FIC");
+        asignar("D", "SOPORTE");
+        asignar(objPresentacion ? objPresentacion->strSelloDigital : std::string(), "SELLO");
+        complementaria = text::trim(complementaria);
+        sustitutiva = text::trim(sustitutiva);
+        if (complementaria == "C" || complementaria == "X") asignar("C", "COMPLEMENTARIA");
+        if (sustitutiva == "S" || sustitutiva == "X") asignar("S", "SUSTITUTIVA");
+    }
+
+    if (!booEscribirLinea(strFicheroDisco, linea)) correcto = false;
+    std::string registro =
+        strCalcularRegistroPDF(linea, p_strTipo, nifPre, nom, tfnoCon, nomCon, p_colValores);
+    std::string oem = strConvertir_Cadena_HOST_OEM(registro);
+    if (!booEscribirLinea(strFicheroPDF, oem)) correcto = false;
+    return correcto;
+}
+
+std::string clsDeclaracion::strCalcularRegistroPDF(
+    const std::string& p_strRegistro, std::string& p_strTipo, const std::string& p_strNifPre,
+    const std::string& p_strNom, int32_t p_lngTfnoCon, const std::string& p_strNomCon,
+    const CollectionPtr& p_colValores) {
+    const std::string tipo = p_strTipo;  // compared before the split
+    const bool declarante = tipo == "1";
+    const char* objeto = tipo == "2" ? "DECLARADO" : tipo == "3" ? "ARRENDAMIENTO" : nullptr;
+    if (!declarante && !objeto) return {};
+    bool correcto = true;
+    std::string registro;
+    correcto &= guard("Calcular Registro PDF", [&] {
+        if (!objPresentacion || !objPresentacion->clsGestorObjetos ||
+            !objPresentacion->clsProcesadorPDF || !objDeclarante)
+            throwError(err::kObjectRequired);
+        clsgestorObjetos& gestor = *objPresentacion->clsGestorObjetos;
+        // The objects of the record, and those of them that the line fills.
+        std::vector<const char*> objetos, cargados;
+        if (declarante) {
+            objetos = {"DECLARANTE", "DECLARANTE_AUX", "PRESENTADOR", "OTROS"};
+            cargados = {"DECLARANTE", "OTROS"};
+        } else {
+            objetos = cargados = {objeto};
+        }
+
+        // The line's own value records: those a party line was already
+        // loaded into when the caller gives them, else made fresh and loaded
+        // from the line here.
+        CollectionPtr propios = declarante ? nullptr : p_colValores;
+        if (!propios) {
+            propios = newCollection();
+            for (const char* o : objetos) booAgregarObjeto(gestor, o, propios);
+            if (!objPresentacion->clsProcesadorFicheros) throwError(err::kObjectRequired);
+            auto campos = newCollection();
+            if (!objPresentacion->clsProcesadorFicheros->booObtenerCamposRegistro(
+                    p_strRegistro, campos, p_strTipo))
+                correcto = false;
+            for (const char* o : cargados)
+                correcto &= booCargarValoresObjeto(gestor, campos, propios, o);
+        }
+        if (declarante && !text::trim(p_strNifPre).empty()) {
+            auto presentador = propios->item("PRESENTADOR").as<Collection>();
+            gestor.AsignarValor("PRESENTADOR", "NIF_PRE", p_strNifPre, presentador);
+            gestor.AsignarValor("PRESENTADOR", "NOM", p_strNom, presentador);
+            gestor.AsignarValor("PRESENTADOR", "TFNO_CON", p_lngTfnoCon, presentador);
+            gestor.AsignarValor("PRESENTADOR", "NOM_CON", p_strNomCon, presentador);
+        }
+
+        // File texts by output position, then box amounts by box number.
+        auto valores = newCollection();
+        for (const char* o : objetos)
+            gestor.booObtenerMAC_FIC(propios->item(o).as<Collection>(), o, valores, false);
+        if (declarante)
+            correcto &= booObtenerImportesPartidas(gestor, objDeclarante->colValores, "DECLARANTE",
+                                                   valores);
+        else
+            correcto &= booObtenerImportesPartidas(gestor, propios, objeto, valores);
+        if (!correcto) return;
+        registro = objPresentacion->clsProcesadorPDF->strFormarRegistroMAC(tipo, valores);
+        if (tipo == "3" && !registro.empty()) registro[0] = '3';
+    });
+    return correcto ? registro : std::string();
+}
+
+bool clsDeclaracion::booEscribirLinea(const std::string& p_strFichero,
+                                      const std::string& p_strLinea) {
+    return booAgregarRegistro(p_strFichero, p_strLinea);
+}
+
+}  // namespace orv

@@ -1,0 +1,133 @@
+#pragma once
+// clsDeclaracion: one declaration of the presentation: everything the data
+// file says from one declarant line (record type "1") to the next or to the
+// end of the file.
+//
+// It owns its declarant, its operations (one per declared line), its
+// distinct declared parties, its lease parties, the running counts and
+// totals that its declared totals are compared with, the counts of wrong
+// identifiers, and its two temporary files: the disk copy (prefix QKD: its
+// data-file lines as they go to the disk file) and the barcode-data file
+// (prefix QKP: one barcode record for each of those lines). Both files are
+// deleted by Terminar and, at the latest, when the declaration is destroyed.
+//
+// The presentation it belongs to (objPresentacion) is not owned: the
+// presentation owns its declarations.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/clsDeclarado.h"
+#include "model/clsDeclarante.h"
+#include "model/clsOperacion.h"
+#include "model/clsValidacionArr.h"
+#include "model/owned_list.h"
+#include "platform/collection.h"
+#include "platform/currency.h"
+#include "rules/clsValidaciones347.h"
+
+namespace orv {
+
+class clsPresentacion;
+
+class clsDeclaracion {
+public:
+    // Makes the declarant, the rule object, the lease-party loader and the
+    // two temporary files.
+    clsDeclaracion();
+    // Deletes the temporary files that Terminar has not deleted.
+    ~clsDeclaracion();
+    clsDeclaracion(const clsDeclaracion&) = delete;
+    clsDeclaracion& operator=(const clsDeclaracion&) = delete;
+
+    clsPresentacion* objPresentacion = nullptr;  // not owned; set right after construction
+    std::unique_ptr<clsDeclarante> objDeclarante;
+    std::unique_ptr<clsValidaciones347> objValidaciones;
+    std::unique_ptr<clsValidacionArr> objValidacionArr;  // the lease parties
+    int32_t intNumeroDeclaracion = 0;                    // running number in the data file, from 1
+    int32_t lngTotalDeclaradosCalculado = 0;             // declared lines
+    Currency curTotImpOpDecCalculado;                    // sum of their IMP_OP
+    int32_t lngNumInmu = 0;                              // lease lines attached to operations
+    Currency curTotImpOpArr;                             // sum of their IMP_OP
+    OwnedList<clsOperacion> colOperaciones;              // one per declared line, in file order
+    OwnedList<clsDeclarado> colDeclarados;  // distinct parties, in order of first appearance
+    std::string strFicheroPDF;              // the barcode-data file
+    std::string strFicheroDisco;            // the disk copy
+    int32_t lngNumNifDecdo = 0;             // declared lines whose identifier was counted
+    int32_t lngNumNifDecdoErr = 0;          // of those, the wrong ones
+
+    // Releases the presentation reference, the declarant, the operations,
+    // the parties and the indexes, then deletes both temporary files. A
+    // second call does nothing more.
+    void Terminar();
+    // Always 2003.
+    int32_t intEjercicio() const;
+    // REF_DEC of the declarant's DECLARANTE_AUX; "" after a box "Referencia".
+    std::string strReferencia();
+    // The first operation of key B added with these four texts (NIF_DECTE,
+    // NIF_DECDO, NIF_REP, NOM_DECDO, compared without regard to case), or
+    // nullptr. Shows nothing.
+    clsOperacion* objOperacion(const std::string& p_strNifDTE, const std::string& p_strNifDDO,
+                               const std::string& p_strNifRep, const std::string& p_strNomDDO);
+    // Appends the operation and, when its CLAVE is B and its four texts are
+    // new, indexes it for objOperacion. Gives the operation back (nullptr,
+    // after a box "Agregar Operacion", when there was none to add).
+    clsOperacion* AgregarOperacion(std::unique_ptr<clsOperacion> p_Operacion);
+    // NIF_DECTE of the declarant's DECLARANTE; "" after a box "NIF Declarante".
+    std::string strNIFDeclarante();
+    // Appends the party and indexes it under its three texts (a box "Agregar
+    // Nif Nombre" when they are indexed already: the party stays, the index
+    // keeps the first). Gives the party back (nullptr, after the box, when
+    // there was none to add).
+    clsDeclarado* AgregarDeclarado(std::unique_ptr<clsDeclarado> p_Declarado);
+    // The party indexed under these texts, or nullptr. Shows nothing.
+    clsDeclarado* objDeclarado(const std::string& p_strNifDecdo, const std::string& p_strNifRep,
+                               const std::string& p_strNomDecdo);
+
+    // The declaration's rules on its declarant, then its four totals against
+    // the declared ones (801, 840, 842, 841).
+    bool booValidar(const CollectionPtr& p_colErrores);
+    // 017 when more than 10 per cent of the counted identifiers are wrong.
+    bool booValidarNifsErr(const CollectionPtr& p_colErrores);
+
+    // Makes the two empty temporary files. A file that cannot be made shows
+    // one box and leaves its path empty; the declaration's lines then fail
+    // to be saved, without a box for each.
+    void CrearFicherosTemporales();
+    // Deletes both temporary files, silently.
+    void EliminarFicherosTemporales();
+    // Appends a line of the declaration (record type "1", "2" or "3", as the
+    // split left it) to the disk copy, the declarant line first completed
+    // with its origin, medium, seal and the complementary and substitute
+    // marks, and appends its barcode record to the barcode-data file. A
+    // record that cannot be built is written as an empty line.
+    // `p_colValores`, when given for a party line, is the value-record
+    // collection the line was already loaded into (the operation's declared
+    // line for "2", the lease loader's for "3"): the record is then built
+    // from it instead of splitting and loading the line again. True when the line was
+    // completed and both appends succeeded.
+    bool booGuardarRegistro(const std::string& p_strRegistro, std::string& p_strTipo,
+                            const CollectionPtr& p_colValores = {});
+
+private:
+    KeyIndex colIndiceOperaciones;  // operations of key B
+    KeyIndex colIndiceDeclarados;   // parties
+
+    static std::string strClaveOperacion(const std::string& p_strNifDTE,
+                                         const std::string& p_strNifDDO,
+                                         const std::string& p_strNifRep,
+                                         const std::string& p_strNomDDO);
+    static std::string strClaveDeclarado(const std::string& p_strNifDecdo,
+                                         const std::string& p_strNifRep,
+                                         const std::string& p_strNomDecdo,
+                                         const std::string& p_strMarca);
+    static std::string strEtiquetaDeclarante(const std::string& p_strIdioma);
+    std::string strCalcularRegistroPDF(const std::string& p_strRegistro, std::string& p_strTipo,
+                                       const std::string& p_strNifPre, const std::string& p_strNom,
+                                       int32_t p_lngTfnoCon, const std::string& p_strNomCon,
+                                       const CollectionPtr& p_colValores);
+    // The one way a line reaches either temporary file.
+    bool booEscribirLinea(const std::string& p_strFichero, const std::string& p_strLinea);
+};
+
+}  // namespace orv

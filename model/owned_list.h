@@ -1,0 +1,130 @@
+#pragma once
+// The containers of the declaration model.
+//
+// OwnedList<T>: the objects a model object owns (a presentation's
+// declarations, a declaration's operations and parties, its lease parties),
+// in the order added, each optionally under a text key. Positions start at
+// 1. Keys are compared without regard to letter case (code page 1252), as
+// in Collection. The list owns its objects: they live until the list is
+// cleared or destroyed; pointers and references to them stay valid while
+// more are added.
+//
+// KeyIndex: a keyed index of positions (folded key -> position), for the
+// declaration's lookups by identifying texts; joinKey builds such keys.
+//
+// Lookups that may fail are checked: find() gives nullptr (0 for a
+// position) and never inserts; item() and last() throw RuntimeError
+// (subscript) for a position that is not there.
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/error.h"
+#include "platform/text.h"
+
+namespace orv {
+
+// The identifying texts of a key joined by the unit separator, which no
+// text of a data-file line holds, so that two different sets of texts never
+// give one key.
+inline std::string joinKey(std::initializer_list<std::string_view> parts) {
+    std::string key;
+    bool first = true;
+    for (std::string_view part : parts) {
+        if (!first) key += '\x1f';
+        first = false;
+        key += part;
+    }
+    return key;
+}
+
+class KeyIndex {
+public:
+    // The position under the key; 0 when it is not indexed.
+    int32_t find(const std::string& key) const {
+        auto it = index_.find(text::upper(key));
+        return it == index_.end() ? 0 : it->second;
+    }
+    // Indexes the key; false (and the first position kept) when it is
+    // already there.
+    bool tryAdd(const std::string& key, int32_t position) {
+        return index_.try_emplace(text::upper(key), position).second;
+    }
+    bool contains(const std::string& key) const { return find(key) != 0; }
+    int32_t count() const { return static_cast<int32_t>(index_.size()); }
+    void clear() { index_.clear(); }
+
+private:
+    std::unordered_map<std::string, int32_t> index_;
+};
+
+template <class T>
+class OwnedList {
+public:
+    class iterator {
+    public:
+        using Base = typename std::vector<std::unique_ptr<T>>::const_iterator;
+        explicit iterator(Base it) : it_(it) {}
+        T& operator*() const { return **it_; }
+        T* operator->() const { return it_->get(); }
+        iterator& operator++() {
+            ++it_;
+            return *this;
+        }
+        bool operator==(const iterator& o) const { return it_ == o.it_; }
+
+    private:
+        Base it_;
+    };
+
+    int32_t count() const { return static_cast<int32_t>(items_.size()); }
+    bool empty() const { return items_.empty(); }
+
+    // Appends the object (a null pointer throws: there is no object to own)
+    // and gives it back.
+    T& add(std::unique_ptr<T> item) {
+        if (!item) throwError(err::kObjectRequired);
+        items_.push_back(std::move(item));
+        return *items_.back();
+    }
+    // Appends the object under the key. When the key is in use, nothing is
+    // added, `item` keeps the object and the result is nullptr.
+    T* tryAdd(std::unique_ptr<T>& item, const std::string& key) {
+        if (!item) throwError(err::kObjectRequired);
+        if (!keys_.tryAdd(key, count() + 1)) return nullptr;
+        items_.push_back(std::move(item));
+        return items_.back().get();
+    }
+
+    // The object at the position (from 1); throws when there is none.
+    T& item(int32_t position) const {
+        if (position < 1 || position > count()) throwError(err::kSubscript);
+        return *items_[static_cast<std::size_t>(position - 1)];
+    }
+    T& first() const { return item(1); }
+    T& last() const { return item(count()); }
+    // The object under the key, or nullptr.
+    T* find(const std::string& key) const {
+        int32_t position = keys_.find(key);
+        return position == 0 ? nullptr : items_[static_cast<std::size_t>(position - 1)].get();
+    }
+
+    // Destroys every object.
+    void clear() {
+        keys_.clear();
+        items_.clear();
+    }
+
+    iterator begin() const { return iterator(items_.begin()); }
+    iterator end() const { return iterator(items_.end()); }
+
+private:
+    std::vector<std::unique_ptr<T>> items_;
+    KeyIndex keys_;
+};
+
+}  // namespace orv

@@ -1,0 +1,97 @@
+#include "outputs/clsPresentacion.h"
+
+#include "model/CargaRegistro.h"
+#include "model/FicherosTemporales.h"
+#include "objects/clsgestorObjetos.h"
+#include "platform/error.h"
+#include "platform/failure.h"
+#include "run/PuenteValores.h"
+#include "services/clsGestorParametros.h"
+
+namespace orv {
+
+clsPresentacion::clsPresentacion() {
+    quietly([&] { objPresentador = std::make_unique<clsPresentador>(); });
+    quietly([&] { colOtros = newCollection(); });
+    quietly([&] {
+        objValidaciones = std::make_unique<clsValidaciones347>();
+        objValidaciones->objPresentacion = this;
+    });
+    CrearFicherosTemporales();
+}
+
+clsPresentacion::~clsPresentacion() {
+    // A run that stops before Terminar leaves no taxpayer data behind: the
+    // declarations delete their files as they go, and the disk file goes
+    // here.
+    BorrarFicheroTemporal(strFicheroDisco);
+}
+
+void clsPresentacion::Terminar() {
+    if (booTerminada_) return;
+    booTerminada_ = true;
+    quietly([&] { objPresentador.reset(); });
+    quietly([&] { objValidaciones.reset(); });
+    for (clsDeclaracion& declaracion : colDeclaraciones) quietly([&] { declaracion.Terminar(); });
+    quietly([&] { colDeclaraciones.clear(); });
+    quietly([&] { colOtros.reset(); });
+    BorrarFicheroTemporal(strFicheroDisco);
+}
+
+int32_t clsPresentacion::intEjercicio() {
+    return 2003;
+}
+
+std::string clsPresentacion::strReferencia() {
+    std::string referencia;
+    guard("Referencia", [&] {
+        if (!objPresentador) throwError(err::kObjectRequired);
+        referencia = strLeerTexto(this, objPresentador->colValores, "PRESENTADOR_AUX", "REF_DEC");
+    });
+    return referencia;
+}
+
+void clsPresentacion::CrearFicherosTemporales() {
+    guard("Creacion de ficheros temporales DISCO y PDF",
+          [&] { strFicheroDisco = strCrearFicheroTemporal("QKD"); });
+}
+
+bool clsPresentacion::booAsignarValoresPorDefecto() {
+    const std::string titulo = "Asignar Valores Por Defecto";
+    bool correcto = guard(titulo, [&] {
+        if (!clsGestorObjetos) throwError(err::kObjectRequired);
+        return booAgregarObjeto(*clsGestorObjetos, "OTROS", colOtros);
+    });
+    // A flag that cannot be read counts as set.
+    bool booQka = true;
+    correcto &= guard(titulo, [&] {
+        if (!clsGestorParametros) throwError(err::kObjectRequired);
+        booQka = clsGestorParametros->BooQka();
+    });
+    auto asignar = [&](const char* propiedad, const std::string& valor) {
+        return guard(titulo, [&] {
+            if (!clsGestorObjetos || !colOtros) throwError(err::kObjectRequired);
+            auto otros = colOtros->item("OTROS").as<Collection>();
+            return clsGestorObjetos->AsignarValor("OTROS", propiedad, valor, otros);
+        });
+    };
+    correcto &= asignar("ORIGEN_FIC", booQka ? "Y" : "M");
+    correcto &= asignar("SELLO", strSelloDigital);
+    return correcto;
+}
+
+CollectionPtr clsPresentacion::colValoresPresentador() {
+    return objPresentador ? objPresentador->colValores : nullptr;
+}
+
+CollectionPtr clsPresentacion::colValoresPrimerDeclarante() {
+    if (colDeclaraciones.empty()) return nullptr;
+    const auto& declarante = colDeclaraciones.first().objDeclarante;
+    return declarante ? declarante->colValores : nullptr;
+}
+
+std::string clsPresentacion::strEtiquetaPresentador(const std::string& p_strIdioma) const {
+    return p_strIdioma == "EUS" ? ". Aurkezlea: " : ". Presentador: ";
+}
+
+}  // namespace orv

@@ -1,0 +1,142 @@
+// The two temporary files of a declaration: its disk copy and its
+// barcode-data records, byte for byte.
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "platform/textfile.h"
+
+namespace orv {
+namespace {
+
+using test::RunFixture;
+
+// A text field: the text left-aligned in `ancho` characters.
+std::string a(const std::string& texto, std::size_t ancho) {
+    return texto + std::string(ancho - texto.size(), ' ');
+}
+
+const std::string kNom = a("EMPRESA DECLARANTE", 40);
+const std::string kParte = a("PARTE 22222222J", 40);
+const std::string kSinRep = a("", 9);
+
+// One declaration with a presenter: declarant line (complementary mark X),
+// its additional line, a declared line of key B with the lease mark and its
+// lease line.
+struct UnaDeclaracion : ::testing::Test {
+    RunFixture run;
+    std::string l1, l2, l3;
+    void SetUp() override {
+        ASSERT_TRUE(run.presentador(run.l0({{"NOM_CON", "LUIS"}, {"TFNO_CON", "944000000"}})));
+        ASSERT_TRUE(run.presentador(run.l6()));
+        l1 = run.l1({{"COMPLEMENTARIA", "X"}, {"TOT_IMP_OP_DEC", "123456"}});
+        l2 = run.l2("22222222J", "B", "123456", {{"ARR_LOCAL", "X"}});
+        l3 = run.l3("22222222J", "123456");
+        ASSERT_TRUE(run.declarante(l1));
+        ASSERT_TRUE(run.adicional(run.l8()));
+        ASSERT_TRUE(run.declarado(l2));
+        ASSERT_TRUE(run.arrendamiento(l3));
+    }
+    std::string disco() { return test::readAll(run.ultima().strFicheroDisco); }
+    std::vector<std::string> pdf() { return textfile::readLines(run.ultima().strFicheroPDF); }
+};
+
+TEST_F(UnaDeclaracion, DiskCopyHoldsTheCompletedDeclarantLineAndThePartyLines) {
+    // The declarant line with its origin, medium and seal and the
+    // complementary mark written as "C"; the additional line is not copied.
+    std::string completada = l1;
+    completada.replace(154, 1, "C");
+    completada.replace(156, 15, "MDQKA 1234567AB");
+    EXPECT_EQ(disco(), completada + "\r\n" + l2 + "\r\n" + l3 + "\r\n");
+    EXPECT_TRUE(run.ui->messages.empty());
+}
+
+TEST_F(UnaDeclaracion, BarcodeRecordsOfEachLineByteForByte) {
+    const std::string r1 = "1347200311111111H" + kNom + a("", 40) +
+                           "000000000"          // contact telephone
+                           "000000000"          // declared parties
+                           "000000000123456"    // box 2: operations total, in cents
+                           "000000000"          // leases
+                           "               "    // box 4: a zero total is blank
+                           "C MDQKA 1234567AB"  // marks, origin, medium, seal
+                           "12345678Z" +
+                           a("GESTORIA EJEMPLO", 40) + a("LUIS", 40) + "944000000";
+    const std::string r2 = "2200311111111H22222222J" + kSinRep + kParte +
+                           "48000B"
+                           "000000000123456"  // box 6
+                           " X";
+    const std::string r3 = "3200311111111H22222222J" + kSinRep + kParte +
+                           "48"
+                           "000000000123456";  // box 8
+    EXPECT_EQ(pdf(), (std::vector<std::string>{r1, r2, r3}));
+    EXPECT_EQ(test::readAll(run.ultima().strFicheroPDF).substr(r1.size(), 2), "\r\n");
+}
+
+// The records of the party lines are built from the values the lines were
+// loaded into; splitting and loading them again gives the same records.
+TEST_F(UnaDeclaracion, RecordsFromTheLoadedValuesEqualThoseOfANewSplit) {
+    clsDeclaracion& d = run.ultima();
+    std::string tipo2 = "2", tipo3 = "3";
+    EXPECT_TRUE(d.booGuardarRegistro(l2, tipo2));
+    EXPECT_TRUE(d.booGuardarRegistro(l3, tipo3));
+    EXPECT_EQ(tipo2 + tipo3, "23");
+    auto r = pdf();
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_EQ(r[3], r[1]);
+    EXPECT_EQ(r[4], r[2]);
+    EXPECT_TRUE(run.ui->messages.empty());
+}
+
+TEST_F(UnaDeclaracion, ARecordThatCannotBeBuiltIsAnEmptyLine) {
+    clsDeclaracion& d = run.ultima();
+    std::string tipo = "2";
+    EXPECT_TRUE(d.booGuardarRegistro(l2, tipo, newCollection()));
+    EXPECT_EQ(run.titulos(), std::vector<std::string>{"Calcular Registro PDF"});
+    auto r = pdf();
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[3], "");
+    std::string tipoOtro = "9";
+    EXPECT_TRUE(d.booGuardarRegistro(l2, tipoOtro));
+    EXPECT_EQ(pdf().back(), "");
+}
+
+TEST(DeclaracionFicheros, ComplementaryAndSubstituteMarksOfTheDeclarantLine) {
+    struct Caso {
+        const char *complementaria, *sustitutiva, *marcas;
+    } casos[] = {{"X", "", "C "}, {"", "", "  "}, {"C", "S", "CS"}, {"", "X", " S"}};
+    for (const Caso& c : casos) {
+        RunFixture run;
+        ASSERT_TRUE(run.declarante(
+            run.l1({{"COMPLEMENTARIA", c.complementaria}, {"SUSTITUTIVA", c.sustitutiva}})));
+        auto copia = textfile::readLines(run.ultima().strFicheroDisco);
+        ASSERT_EQ(copia.size(), 1u);
+        EXPECT_EQ(copia[0].substr(154, 2), c.marcas) << c.complementaria << c.sustitutiva;
+        EXPECT_EQ(textfile::readLines(run.ultima().strFicheroPDF)[0].substr(154, 2), c.marcas);
+    }
+}
+
+TEST(DeclaracionFicheros, WithoutPresenterTheDeclarantRecordHasTheDefaults) {
+    RunFixture run(true);
+    ASSERT_TRUE(run.declarante(run.l1()));
+    auto r = textfile::readLines(run.ultima().strFicheroPDF);
+    ASSERT_EQ(r.size(), 1u);
+    ASSERT_EQ(r[0].size(), 269u);
+    EXPECT_EQ(r[0].substr(156, 2), "YD");  // origin of a run with the QKA flag
+    EXPECT_EQ(r[0].substr(171), a("", 89) + "000000000");
+}
+
+// Temporary files that cannot be made give one box, and the declaration's
+// lines then fail without a box each.
+TEST(DeclaracionFicheros, FilesThatCannotBeMadeGiveOneBoxAndFailTheDeclaration) {
+    RunFixture run;
+    test::ScopedEnv sinTemporales("TMPDIR", "/proc");
+    ASSERT_TRUE(run.declarante(run.l1()) == false);
+    EXPECT_EQ(run.titulos(),
+              std::vector<std::string>{"Creacion de ficheros temporales DISCO y PDF"});
+    std::string tipo = "2";
+    EXPECT_FALSE(run.ultima().booGuardarRegistro(run.l2("22222222J", "A", "1"), tipo));
+    EXPECT_FALSE(run.declarado(run.l2("22222222J", "A", "1")));
+    EXPECT_EQ(run.ui->messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace orv
