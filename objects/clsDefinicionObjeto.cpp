@@ -11,9 +11,8 @@ namespace orv {
 using namespace orv::literals;
 using namespace orv::kavrel;
 
-int32_t CampoNumero::valor(const std::string& titulo) const {
-    if (fallo_) showFailure(titulo, *fallo_);
-    return valor_;
+void CampoNumero::mostrarFallo(std::string_view titulo) const {
+    showFailure(std::string(titulo), *fallo_);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/collection.h"
 #include "platform/error.h"
@@ -34,11 +35,15 @@ public:
     bool valido() const { return !fallo_; }
     // The value; for a field that is no number, its failure shown in a box
     // titled `titulo` (at every read, as the row's getter does) and 0.
-    int32_t valor(const std::string& titulo) const;
+    int32_t valor(std::string_view titulo) const {
+        if (fallo_) mostrarFallo(titulo);
+        return valor_;
+    }
     // The value, 0 for a field that is no number; no box.
     int32_t valorOCero() const { return valor_; }
 
 private:
+    void mostrarFallo(std::string_view titulo) const;
     int32_t valor_ = 0;
     std::optional<FailureInfo> fallo_;
 };

@@ -38,7 +38,7 @@ bool Collection::addHashed(Variant&& item, const std::string& key, uint32_t hash
         cells_[cell].hash = hash;
     } else {
         // Most collections hold a few items: room for them at once.
-        if (cells_.capacity() == 0) cells_.reserve(8);
+        if (cells_.capacity() == 0) cells_.reserve(4);
         cell = cells_.size();
         cells_.emplace_back(key, std::move(item), hash);
     }
@@ -228,7 +228,7 @@ bool Collection::replaceCell(std::ptrdiff_t found, const std::string& key, Varia
             cells_[order_[p]].position = static_cast<uint32_t>(p);
     }
     Cell& c = cells_[cell];
-    if (c.entry.key != key) c.entry.key = key;
+    if (!text::sameBytes(c.entry.key, key)) c.entry.key = key;
     c.entry.value = std::move(item);
     return true;
 }
@@ -262,7 +262,7 @@ bool Collection::replaceAtEnd(std::vector<Write>& writes) {
     }
     for (std::size_t w = 0; w < writes.size(); ++w) {
         Cell& c = cells_[cells[w]];
-        if (c.entry.key != writes[w].key->text) c.entry.key = writes[w].key->text;
+        if (!text::sameBytes(c.entry.key, writes[w].key->text)) c.entry.key = writes[w].key->text;
         c.entry.value = std::move(writes[w].item);
     }
     return true;

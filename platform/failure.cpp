@@ -12,6 +12,14 @@ void showCurrentFailure(const std::string& caption) noexcept {
     showCurrentFailure(caption, ui::Icon::Information, ui::Buttons::Ok);
 }
 
+void showCurrentFailure(std::string_view caption) noexcept {
+    try {
+        showCurrentFailure(std::string(caption), ui::Icon::Information, ui::Buttons::Ok);
+    } catch (...) {
+        // no room for the caption: nothing more can be shown
+    }
+}
+
 void showCurrentFailure(const std::string& caption, ui::Icon icon, ui::Buttons buttons) noexcept {
     try {
         ui::show(describeCurrentFailure().description, caption, icon, buttons);

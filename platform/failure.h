@@ -12,6 +12,7 @@
 // guard. No exception leaves a guard.
 #include <exception>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -24,14 +25,19 @@ namespace orv {
 void showFailure(const std::string& caption, const FailureInfo& info);
 // Inside a catch block: shows the box for the exception being handled.
 void showCurrentFailure(const std::string& caption) noexcept;
+void showCurrentFailure(std::string_view caption) noexcept;
+inline void showCurrentFailure(const char* caption) noexcept {
+    showCurrentFailure(std::string_view(caption));
+}
 // The same box with an icon and buttons of its own (its answer is not used).
 void showCurrentFailure(const std::string& caption, ui::Icon icon,
                         ui::Buttons buttons = ui::Buttons::Ok) noexcept;
 
 // Runs f; on an exception shows the box and gives `onFailure` (a void f
 // gives true on success and false on failure).
+// The caption is only made into a text when the box is shown.
 template <class F, class R = std::invoke_result_t<F>>
-auto guard(const std::string& caption, F&& f,
+auto guard(std::string_view caption, F&& f,
            std::conditional_t<std::is_void_v<R>, bool, R> onFailure = {}) noexcept {
     try {
         if constexpr (std::is_void_v<R>) {

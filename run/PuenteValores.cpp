@@ -191,6 +191,11 @@ bool booObtenerImportesPartidas(clsgestorObjetos& p_gestor, const CollectionPtr&
         const Variant* enValores = p_colValores ? p_colValores->find(p_strObjeto) : nullptr;
         const Collection* registro =
             enValores && enValores->isObject() ? enValores->pointer<Collection>() : nullptr;
+        if (p_colDestino) {
+            std::size_t partidas = 0;
+            for (const PropiedadDefinida& p : *tabla) partidas += p.partida.valorOCero() > 0;
+            p_colDestino->reserve(static_cast<std::size_t>(p_colDestino->count()) + partidas);
+        }
         for (const PropiedadDefinida& p : *tabla) {
             correcto &= guard("", [&] {
                 int32_t partida = p.partida.valor("Partida");

@@ -237,3 +237,30 @@ TEST(Lookups, DumpOfAValueRecordStopsAtTheFirstMissingValue) {
     m->MostrarValoresObjeto(dir.path() + "/missing-folder", record, "DECLARADO");  // silent
     EXPECT_EQ(rec->messages.size(), 1u);
 }
+
+// The answers come from a table made of the rows when they are taken in; a
+// definition whose rows were replaced answers from the new rows.
+TEST(Lookups, ATableFollowsTheRowsOfItsDefinition) {
+    ui::ScopedRecordingUi rec;
+    auto m = loadManager({"A"}, {propertyLine("A", "P1", {{6, "LNG"}, {11, "7"}, {8, "3"}})});
+    auto def = m->Objetos->item("A").as<clsDefinicionObjeto>();
+    auto record = newCollection();
+    ASSERT_TRUE(m->booCrearObjeto("A", record));
+    EXPECT_EQ(record->item("P1"), Variant(int32_t{3}));
+    ASSERT_NE(m->tablaPropiedades("A"), nullptr);
+    EXPECT_EQ(m->tablaPropiedades("A")->at(0).tipoMemoria, "LNG");
+    EXPECT_EQ(m->tablaPropiedades("NADA"), nullptr);
+
+    auto rows = newCollection();
+    rows->add(storageRow(propertyLine("A", "Q", {{6, "STR"}, {8, "x"}, {11, "9"}}), 22), "Q");
+    rows->add(storageRow(propertyLine("A", "R", {{6, "BOO"}, {8, "S"}}), 22), "R");
+    def->Propiedades = rows;
+    EXPECT_EQ(m->strTipoMemoria("A", "q"), "STR");
+    EXPECT_EQ(m->lngContador("A", "Q"), 9);
+    ASSERT_TRUE(m->booCrearObjeto("A", record));
+    EXPECT_EQ(record->count(), 2);
+    EXPECT_EQ(record->item("Q"), Variant("x"));
+    EXPECT_EQ(record->item("R"), Variant(true));
+    EXPECT_EQ(m->strTipoMemoria("A", "P1"), "");  // no longer defined: its box
+    EXPECT_EQ(titles(*rec), std::vector<std::string>{"Tipo Memoria"});
+}

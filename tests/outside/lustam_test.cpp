@@ -246,6 +246,31 @@ TEST_F(LustamTest, BuildWithMarkingWritesMisfitsAsAsterisks) {
     EXPECT_EQ(lustam.strFormarRegistro("LINEA", values, true), "012 UNO DOS ");
 }
 
+// Records told apart by fields in different places: every line still goes
+// to the first record whose selector takes it.
+TEST(LustamSelect, RecordsWithoutACommonTypeFieldAreTriedInFileOrder) {
+    ui::ScopedRecordingUi ui;
+    test::TempDir dir;
+    Lustam l;
+    ASSERT_TRUE(l.booCargarDefinicion(dir.write("sel.txt",
+                                                "REGISTRO|A|3|P1|first place\n"
+                                                "CAMPO|P1|1|1|A||X||\nCAMPO|R|2|2|A||||\n"
+                                                "REGISTRO|B|3|P2|second place\n"
+                                                "CAMPO|Q|1|1|A||||\nCAMPO|P2|2|1|A||Y||\n"
+                                                "CAMPO|S|3|1|A||||\n"
+                                                "REGISTRO|C|3|P3|first place again\n"
+                                                "CAMPO|P3|1|1|A||Z||\nCAMPO|T|2|2|A||||\n")));
+    struct Case {
+        std::string line, record;
+    } cases[] = {{"XYZ", "A"}, {"QYQ", "B"}, {"ZQQ", "C"}, {"ZYQ", "B"}, {"QQQ", ""}, {"", ""}};
+    for (const auto& c : cases) {
+        std::string type = "?";
+        auto set = newCollection();
+        EXPECT_EQ(l.booObtenerCamposRegistro(c.line, set, type), !c.record.empty()) << c.line;
+        EXPECT_EQ(type, c.record.empty() ? "?" : c.record) << c.line;
+    }
+}
+
 TEST(LustamLoad, WithoutLayoutEveryUseFails) {
     ui::ScopedRecordingUi ui;
     Lustam l;

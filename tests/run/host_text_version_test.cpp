@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <stdexcept>
 
 #include "platform/text.h"
@@ -77,6 +78,20 @@ TEST(HostText, LongLineKeepsItsLength) {
     ASSERT_EQ(f.size(), 250u);
     EXPECT_EQ(f[10], ' ');
     EXPECT_EQ(f[200], static_cast<char>(0xD1));
+}
+
+// The folding skips runs of characters it leaves unchanged: every code in
+// every place of a line still folds as the table says.
+TEST(HostText, EachCharacterOfALineFoldsAsItsCodeDoes) {
+    std::mt19937 azar(347);
+    for (int n = 0; n < 2000; ++n) {
+        std::string line(static_cast<std::size_t>(azar() % 40), 'A');
+        for (char& c : line)
+            c = azar() % 3 ? static_cast<char>('0' + azar() % 43) : static_cast<char>(azar() % 256);
+        std::string expected = line;
+        for (char& c : expected) c = charHost(c);
+        EXPECT_EQ(folded(line), expected) << n;
+    }
 }
 
 TEST(HostText, OemFormFoldsTheCallersTextAndConverts) {

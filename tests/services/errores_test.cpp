@@ -193,6 +193,29 @@ TEST_F(ErroresTest, ANumberTheFieldCannotHoldIsMarkedAndTheListGoesOn) {
               (std::vector<std::string>{"-32768 R  050  GRV   Negativo  "}));
 }
 
+// The error file is kept open between entries: each entry still lands in
+// the file strFicheroErrores names at the time, and a file deleted as old
+// is not written to through the writer that held it.
+TEST_F(ErroresTest, EntriesGoToTheNamedFileWhichIsClosedOnRequest) {
+    ASSERT_TRUE(gestor.booGrabarError(entrada(1, "801", "GRV", "Uno", "A")));
+    const std::string primero = gestor.strFicheroErrores;
+    gestor.strFicheroErrores = dir.file("otro.txt");
+    ASSERT_TRUE(gestor.booGrabarError(entrada(2, "802", "GRV", "Dos", "B")));
+    EXPECT_EQ(textfile::readLines(primero).size(), 1u);
+    EXPECT_EQ(lineas().size(), 1u);
+    ASSERT_TRUE(gestor.booCerrarFicheroErrores());
+    EXPECT_EQ(test::readAll(gestor.strFicheroErrores).size(), 45u);  // on disk for anyone
+    EXPECT_TRUE(gestor.booCerrarFicheroErrores());                   // nothing open: nothing to say
+
+    // Deleted as the old file of a run: the next entry starts a new file.
+    ASSERT_TRUE(gestor.booGrabarError(entrada(3, "803", "GRV", "Tres", "C")));
+    ASSERT_TRUE(gestor.booEliminarFicheroErrores());
+    ASSERT_TRUE(gestor.booGrabarError(entrada(4, "804", "GRV", "Cuatro", "D")));
+    ASSERT_EQ(lineas().size(), 1u);
+    EXPECT_EQ(lineas()[0].substr(0, 4), "0004");
+    EXPECT_TRUE(ui->messages.empty());
+}
+
 TEST_F(ErroresTest, EntriesKeepWhatTheCallerGave) {
     auto col = newCollection();
     col->add("earlier");
