@@ -1,5 +1,6 @@
 #include "platform/collection.h"
 
+#include <algorithm>
 #include <cstring>
 #include <numeric>
 
@@ -233,15 +234,27 @@ bool Collection::replaceCell(std::ptrdiff_t found, const std::string& key, Varia
     return true;
 }
 
-bool Collection::replaceAtEnd(std::vector<Write>& writes) {
+bool Collection::replaceAtEnd(std::span<Write> writes) {
     if (writes.empty()) return true;
     const std::size_t n = size();
-    // Room kept from call to call: a record is written line after line.
-    thread_local std::vector<std::size_t> cells;
-    thread_local std::vector<char> written;
-    thread_local std::vector<uint32_t> order;
-    cells.resize(writes.size());
-    written.assign(cells_.size(), 0);
+    // Room on the stack for the usual record, else on the heap.
+    constexpr std::size_t kRoom = 64;
+    std::size_t cellsRoom[kRoom];
+    char writtenRoom[kRoom];
+    uint32_t orderRoom[kRoom];
+    std::vector<std::size_t> cellsHeap;
+    std::vector<char> writtenHeap;
+    std::vector<uint32_t> orderHeap;
+    const bool onStack = writes.size() <= kRoom && cells_.size() <= kRoom;
+    if (!onStack) {
+        cellsHeap.resize(writes.size());
+        writtenHeap.resize(cells_.size());
+        orderHeap.resize(n);
+    }
+    std::size_t* cells = onStack ? cellsRoom : cellsHeap.data();
+    char* written = onStack ? writtenRoom : writtenHeap.data();
+    uint32_t* order = onStack ? orderRoom : orderHeap.data();
+    std::fill(written, written + cells_.size(), 0);
     for (std::size_t w = 0; w < writes.size(); ++w) {
         std::ptrdiff_t cell =
             writes[w].key->text.empty() ? -1 : cellOf(writes[w].key->text, writes[w].key->hash);
@@ -250,14 +263,14 @@ bool Collection::replaceAtEnd(std::vector<Write>& writes) {
         written[cells[w]] = 1;
     }
     // The new order: the other items as they stand, then the written ones.
-    order.clear();
+    std::size_t k = 0;
     for (std::size_t p = 0; p < n; ++p)
-        if (!written[cellAt(p)]) order.push_back(static_cast<uint32_t>(cellAt(p)));
-    for (std::size_t cell : cells) order.push_back(static_cast<uint32_t>(cell));
+        if (!written[cellAt(p)]) order[k++] = static_cast<uint32_t>(cellAt(p));
+    for (std::size_t w = 0; w < writes.size(); ++w) order[k++] = static_cast<uint32_t>(cells[w]);
     bool identity = true;
     for (std::size_t p = 0; p < n && identity; ++p) identity = order[p] == cellAt(p);
     if (!identity) {
-        order_.swap(order);
+        order_.assign(order, order + n);
         for (std::size_t p = 0; p < n; ++p) cells_[order_[p]].position = static_cast<uint32_t>(p);
     }
     for (std::size_t w = 0; w < writes.size(); ++w) {

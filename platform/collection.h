@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,7 +93,7 @@ public:
         const Key* key;
         Variant item;
     };
-    bool replaceAtEnd(std::vector<Write>& writes);
+    bool replaceAtEnd(std::span<Write> writes);
     void clear();
 
     // The entries in order.
@@ -145,10 +146,10 @@ private:
         uint32_t position = 0;  // index in order_, once there is one
     };
     std::vector<Cell> cells_;
-    std::vector<uint32_t> order_;  // cell of each position; empty: cell i at i
-    std::vector<uint32_t> free_;   // cells of removed items
-    std::vector<int32_t> slots_;   // index by hash: cell + 1, 0 free
-    int32_t keyed_ = 0;            // items with a key
+    std::vector<uint32_t> order_;        // cell of each position; empty: cell i at i
+    std::vector<uint32_t> free_;         // cells of removed items
+    std::vector<int32_t> slots_;         // index by hash: cell + 1, 0 free
+    int32_t keyed_ = 0;                  // items with a key
     mutable std::size_t lastFound_ = 0;  // the cell a key was found in last
     // One bit of each key's hash: a key whose bit is not set is not there
     // (removed keys keep their bits until the collection is cleared).

@@ -1,6 +1,8 @@
 #include "run/PuenteValores.h"
 
+#include <new>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "objects/tipos.h"
@@ -123,6 +125,50 @@ bool cargarPorNombre(clsgestorObjetos& p_gestor, const CollectionPtr& p_colCampo
     return correcto;
 }
 
+// The writes of one record, made on the stack for the usual object (no
+// more than kSitio properties), else on the heap.
+class Escrituras {
+public:
+    explicit Escrituras(std::size_t n) {
+        if (n > kSitio) {
+            monton_.reserve(n);
+            propiedadesMonton_.reserve(n);
+        }
+    }
+    ~Escrituras() {
+        for (std::size_t i = 0; i < n_ && monton_.capacity() == 0; ++i) pila()[i].~Write();
+    }
+    Escrituras(const Escrituras&) = delete;
+    Escrituras& operator=(const Escrituras&) = delete;
+
+    void agregar(const PropiedadDefinida& p, Variant&& valor) {
+        if (monton_.capacity() == 0) {
+            new (&pila()[n_]) Collection::Write{&p.clave, std::move(valor)};
+            propiedades_[n_] = &p;
+        } else {
+            monton_.push_back({&p.clave, std::move(valor)});
+            propiedadesMonton_.push_back(&p);
+        }
+        ++n_;
+    }
+    std::span<Collection::Write> todas() {
+        return monton_.capacity() == 0 ? std::span<Collection::Write>(pila(), n_)
+                                       : std::span<Collection::Write>(monton_);
+    }
+    const PropiedadDefinida& propiedad(std::size_t i) const {
+        return *(monton_.capacity() == 0 ? propiedades_[i] : propiedadesMonton_[i]);
+    }
+
+private:
+    static constexpr std::size_t kSitio = 32;
+    Collection::Write* pila() { return reinterpret_cast<Collection::Write*>(sitio_); }
+    alignas(Collection::Write) unsigned char sitio_[kSitio * sizeof(Collection::Write)];
+    const PropiedadDefinida* propiedades_[kSitio];
+    std::vector<Collection::Write> monton_;
+    std::vector<const PropiedadDefinida*> propiedadesMonton_;
+    std::size_t n_ = 0;
+};
+
 }  // namespace
 
 bool booCargarValoresObjeto(clsgestorObjetos& p_gestor, const CollectionPtr& p_colCampos,
@@ -141,11 +187,7 @@ bool booCargarValoresObjeto(clsgestorObjetos& p_gestor, const CollectionPtr& p_c
     // The values are converted first and written together: each write moves
     // its entry to the end, in definition order, as AsignarValor one after
     // the other does.
-    // Room kept from line to line.
-    thread_local std::vector<Collection::Write> escrituras;
-    thread_local std::vector<const PropiedadDefinida*> escritas;
-    escrituras.clear();
-    escritas.clear();
+    Escrituras escrituras(tabla->size());
     for (const PropiedadDefinida& p : *tabla) {
         const Variant* campo = campos->find(p.clave);
         if (!campo) continue;
@@ -156,16 +198,16 @@ bool booCargarValoresObjeto(clsgestorObjetos& p_gestor, const CollectionPtr& p_c
             Variant valor;
             if (!convertirCampo(*texto, p.variante, p.dato == TipoDato::Importe, valor, correcto))
                 return;
-            escrituras.push_back({&p.clave, std::move(valor)});
-            escritas.push_back(&p);
+            escrituras.agregar(p, std::move(valor));
         });
     }
     // A record that lacks a property (or is missing) gets the manager's own
     // boxes, write by write.
-    if (registro && registro->replaceAtEnd(escrituras)) return correcto;
-    for (std::size_t i = 0; i < escrituras.size(); ++i)
+    if (registro && registro->replaceAtEnd(escrituras.todas())) return correcto;
+    for (std::size_t i = 0; i < escrituras.todas().size(); ++i)
         correcto &= guard("MAO->MEM", [&] {
-            p_gestor.AsignarValor(p_strObjeto, escritas[i]->campo, escrituras[i].item,
+            p_gestor.AsignarValor(p_strObjeto, escrituras.propiedad(i).campo,
+                                  escrituras.todas()[i].item,
                                   registroDe(p_colValores, p_strObjeto));
         });
     return correcto;

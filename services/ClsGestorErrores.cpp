@@ -1,5 +1,7 @@
 #include "services/ClsGestorErrores.h"
 
+#include <cstring>
+
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/fs.h"
@@ -28,7 +30,7 @@ void exigirFicheroNormal(const std::string& ruta) {
 // leave a line without number, reference or code: it becomes a blank. The
 // text is `s` itself when it holds none, else a copy in `copia`.
 std::string_view enUnaLinea(std::string_view s, std::string& copia) {
-    if (s.find_first_of("\r\n") == std::string_view::npos) return s;
+    if (!std::memchr(s.data(), '\r', s.size()) && !std::memchr(s.data(), '\n', s.size())) return s;
     copia.assign(s);
     for (char& c : copia)
         if (c == '\r' || c == '\n') c = ' ';
@@ -40,6 +42,14 @@ std::string_view textoDe(const Variant& v, std::string& copia) {
     if (const std::string* s = v.stringIf()) return *s;
     copia = v.toString();
     return copia;
+}
+
+// The value of the entry under the key; a missing key fails as
+// Collection::item does.
+const Variant& valorDe(const Collection& entrada, std::string_view clave) {
+    const Variant* v = entrada.find(clave);
+    if (!v) throwError(err::kSubscript);
+    return *v;
 }
 
 // The declaration number as text. One that is no number at all (an object,
@@ -205,12 +215,13 @@ bool ClsGestorErrores::booEscribirFicheroErrores(const Collection* entrada) {
     std::string_view codigo, tipo, referencia, descripcion;
     if (!guard("Escribir Fichero Errores", [&] {
             if (!entrada) throwError(err::kObjectRequired);
-            std::string numero = textoNumero(entrada->item("CORRELATIVO"));
+            std::string numero = textoNumero(valorDe(*entrada, "CORRELATIVO"));
             correlativo.assign(enUnaLinea(numero, unaLinea[0]));
-            codigo = enUnaLinea(textoDe(entrada->item("CODIGO"), copias[0]), unaLinea[1]);
-            tipo = enUnaLinea(textoDe(entrada->item("TIPO"), copias[1]), unaLinea[2]);
-            referencia = enUnaLinea(textoDe(entrada->item("REFERENCIA"), copias[2]), unaLinea[3]);
-            std::string_view texto = textoDe(entrada->item("DESCRIPCION"), copias[3]);
+            codigo = enUnaLinea(textoDe(valorDe(*entrada, "CODIGO"), copias[0]), unaLinea[1]);
+            tipo = enUnaLinea(textoDe(valorDe(*entrada, "TIPO"), copias[1]), unaLinea[2]);
+            referencia =
+                enUnaLinea(textoDe(valorDe(*entrada, "REFERENCIA"), copias[2]), unaLinea[3]);
+            std::string_view texto = textoDe(valorDe(*entrada, "DESCRIPCION"), copias[3]);
             descripcion = enUnaLinea(texto, descripcionEnUnaLinea_);
             DescomponerDescripcion(descripcion, ok, trozos);
         }))
@@ -260,10 +271,8 @@ void ClsGestorErrores::DescomponerDescripcion(std::string_view descripcion, bool
         } else {
             // A word carries the blank in front of it; a piece is the run of
             // whole words that a blank at or before position w + 1 closes.
-            largo = 0;
-            for (std::size_t p = 1; p <= w; ++p)
-                if (resto[p] == ' ') largo = p;
-            if (largo == 0) largo = w;
+            std::size_t blanco = resto.substr(1, w).rfind(' ');
+            largo = blanco == std::string_view::npos ? w : blanco + 1;
         }
         trozos.push_back(resto.substr(0, largo));
         resto.remove_prefix(largo);
