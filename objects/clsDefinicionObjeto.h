@@ -133,6 +133,7 @@ private:
     // A record of the defaults, made once from the table: a new record is
     // its copy.
     mutable std::shared_ptr<const Collection> plantilla_;
+    mutable bool desconocidos_ = false;  // a property of another memory type
 };
 
 using clsDefinicionObjetoPtr = std::shared_ptr<clsDefinicionObjeto>;

@@ -13,25 +13,26 @@ using namespace orv::kavrel;
 bool clsDefinicionObjeto::booCrearObjeto(const CollectionPtr& p_Objeto) {
     const std::string kCaption = "Crear Objeto";
     const std::vector<PropiedadDefinida>* t = nullptr;
-    std::shared_ptr<const Collection> plantilla;
-    bool desconocidos = false;
     if (!guard(kCaption, [&] {
             if (!p_Objeto) throwError(err::kObjectRequired);
             t = &tabla();
             if (!plantilla_) {
                 auto nueva = std::make_shared<Collection>();
                 nueva->reserve(t->size());
-                for (const PropiedadDefinida& p : *t)
-                    if (p.variante) nueva->add(p.defecto, p.campo);
+                desconocidos_ = false;
+                for (const PropiedadDefinida& p : *t) {
+                    if (p.variante)
+                        nueva->add(p.defecto, p.campo);
+                    else
+                        desconocidos_ = true;
+                }
                 plantilla_ = std::move(nueva);
             }
-            plantilla = plantilla_;
             // The record of the defaults, in definition order.
-            *p_Objeto = *plantilla;
+            *p_Objeto = *plantilla_;
         }))
         return false;
-    for (const PropiedadDefinida& p : *t) desconocidos |= !p.variante;
-    if (desconocidos)
+    if (desconocidos_)
         for (const PropiedadDefinida& p : *t)
             if (!p.variante)
                 ui::show("Propiedad de tipo desconocido '" + p.tipoMemoria + "'", kCaption,

@@ -12,8 +12,11 @@ namespace orv {
 Collection::Key::Key(std::string key) : text(std::move(key)), hash(text::hashNoCase(text)) {}
 
 void Collection::reserve(std::size_t n) {
-    cells_.reserve(n);
-    if (!order_.empty()) order_.reserve(n);
+    // Room grows at least twofold, so that reserving item by item stays
+    // linear.
+    if (n > cells_.capacity()) cells_.reserve(std::max(n, cells_.capacity() * 2));
+    if (!order_.empty() && n > order_.capacity())
+        order_.reserve(std::max(n, order_.capacity() * 2));
 }
 
 void Collection::add(Variant item, const std::string& key) {

@@ -168,11 +168,31 @@ std::string strMemPan_Currency(Currency p_curImporte, bool p_booSeparadorMiles,
 }
 
 namespace {
+
+// The plain text of an amount below 10^13 units with 0 to 4 decimals, as the
+// general way below makes it (rounded half away from zero, "." before the
+// decimals, 0 the empty text), without its steps.
+std::string textoLlano(Currency importe, int16_t decimales) {
+    if (importe.isZero()) return {};
+    const int64_t raw = importe.roundedAway(decimales).raw();
+    const uint64_t magnitud = raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+    std::string s = raw < 0 ? "-" : "";
+    s += std::to_string(magnitud / Currency::kScale);
+    if (decimales > 0) {
+        std::string fraccion = std::to_string(magnitud % Currency::kScale + Currency::kScale);
+        s += '.';
+        s.append(fraccion, 1, std::size_t(decimales));
+    }
+    return s;
+}
+
 std::string basText(const std::string& caption, Currency importe, int32_t decimales) {
-    // A whole amount without decimals is its digits (0 the empty text), as
-    // the general way below makes it.
-    if (decimales == 0 && importe.raw() % Currency::kScale == 0)
-        return importe.isZero() ? std::string() : std::to_string(importe.raw() / Currency::kScale);
+    // The separator is set once and never changes.
+    static const bool coma = strSeparadorDecimal() == ",";
+    const int64_t raw = importe.raw();
+    if (coma && decimales >= INT16_MIN && decimales <= INT16_MAX &&
+        raw > -100'000'000'000'000'000 && raw < 100'000'000'000'000'000)
+        return textoLlano(importe, clampDecimals(int16_t(decimales)));
     return guard(caption, [&] {
         if (decimales < INT16_MIN || decimales > INT16_MAX) throwError(err::kOverflow);
         std::string s = strMemPan_Currency(importe, false, int16_t(decimales), false);

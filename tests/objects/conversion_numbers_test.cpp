@@ -82,6 +82,12 @@ TEST(FileText, PlainWithDecimalPointAndZeroEmpty) {
     } cases[] = {
         {"-1234,5", 2, "-1234.50"},       {"0", 2, ""},    {"7", 0, "7"},
         {"1234567,891", 2, "1234567.89"}, {"0,5", 0, "1"},
+        // rounded half away from zero; decimals clamped to 0..4; amounts small
+        // and large (these go another way through the function)
+        {"-0,005", 2, "-0.01"},           {"0,004", 2, "0.00"}, {"-0,004", 2, "0.00"},
+        {"2,5", -3, "3"},                 {"1,23456", 9, "1.2346"},
+        {"9999999999999,995", 2, "10000000000000.00"},
+        {"-922337203685477,5807", 4, "-922337203685477.5807"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(strMemFic_Currency(cur(c.amount), c.decimals), c.expected) << c.amount;
