@@ -52,16 +52,21 @@ std::string clsFicheroUnico::strCrear(const std::optional<std::string>& p_strPat
                 strAlinNumeroDer(std::to_string(number), static_cast<int16_t>(digits), "0");
             std::string name = strPrefijo_ + code + strFileExt_;
             std::string path = strPath_ + name;
-            if (file_.open(path)) {
-                strCodigo_ = code;
-                strFileName_ = name;
-                lastPath_ = path;
-                opened = path;
-                return;
+            switch (file_.take(path)) {
+                case fs::ExclusiveFile::Result::Opened:
+                    strCodigo_ = code;
+                    strFileName_ = name;
+                    lastPath_ = path;
+                    opened = path;
+                    return;
+                case fs::ExclusiveFile::Result::Failed:
+                    // Nothing could be made at the name: the folder takes no
+                    // new file, and no later number would do.
+                    return;
+                case fs::ExclusiveFile::Result::Held:
+                case fs::ExclusiveFile::Result::Refused:
+                    break;
             }
-            // A held file exists; a file that could not even be made means
-            // the folder takes no new file, and no later number would do.
-            if (!fs::exists(path)) return;
             ++number;
         } while (number <= highest);
     });

@@ -5,8 +5,10 @@
 // the extension: LOG001.txt. A number is free when its file can be taken
 // for writing with an exclusive lock; while an instance holds its file,
 // every other instance and process finds that number busy and takes the
-// next. The file is emptied when taken, and closed and deleted when the
-// instance is released.
+// next. Only regular files are taken: a symbolic link, a folder or another
+// special file at a name makes that number busy (a link is never followed,
+// so no other file is ever emptied through it). The file is emptied when
+// taken, and closed and deleted when the instance is released.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,7 +19,7 @@
 namespace orv {
 
 class clsFicheroUnico : public Object {
-  public:
+public:
     clsFicheroUnico() = default;
     clsFicheroUnico(const clsFicheroUnico&) = delete;
     clsFicheroUnico& operator=(const clsFicheroUnico&) = delete;
@@ -66,7 +68,7 @@ class clsFicheroUnico : public Object {
     // was deleted.
     bool booBorrar();
 
-  private:
+private:
     std::string strPrefijo_, strFileExt_, strPath_, strFileName_, strCodigo_;
     int16_t intLongitud_ = 0;
     std::string lastPath_;  // full path of the file opened last

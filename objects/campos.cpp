@@ -30,7 +30,9 @@ int32_t lngCampoEntero(const std::string& texto, int32_t posicion, bool blancoEs
     for (std::size_t k = i; valido && k < s.size(); ++k) {
         if (s[k] < '0' || s[k] > '9') {
             valido = false;
-        } else if (v <= INT32_MAX) {
+        } else if (v <= INT64_MAX / 100) {
+            // Beyond 32 bits either way once it passes this; further digits
+            // only make it larger, never wrap it back into range.
             v = v * 10 + (s[k] - '0');
         }
     }

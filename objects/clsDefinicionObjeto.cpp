@@ -1,6 +1,7 @@
 #include "objects/clsDefinicionObjeto.h"
 
 #include "objects/campos.h"
+#include "objects/tipos.h"
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/text.h"
@@ -26,6 +27,17 @@ bool clsDefinicionObjeto::booCargarPropiedad(const CollectionPtr& p_Fila,
         std::string campo = strCampoFila(*p_Fila, kCampo);
         if (text::trim(campo).empty())
             throwError(err::kInvalidCall, origen + "la propiedad no tiene nombre (CAMPO vacío)"_a);
+        // A default that its memory type cannot hold would give the records a
+        // value of another type: the definition is refused now.
+        std::string tipo = text::upper(text::trim(strCampoFila(*p_Fila, kTipo)));
+        std::string defecto = text::trim(strCampoFila(*p_Fila, kValDef));
+        try {
+            valorDefecto(tipo, defecto);
+        } catch (const RuntimeError& e) {
+            throwError(e.number(), origen + "el valor por defecto '" + defecto +
+                                       "' de la propiedad '" + campo + "' no cabe en el tipo " +
+                                       tipo + ": " + e.description());
+        }
         if (!Propiedades->tryAdd(Variant(p_Fila), campo))
             throwError(err::kKeyInUse, origen + "la propiedad '" + campo +
                                            "' está repetida en el objeto '"_a + strNombre + "'");

@@ -39,8 +39,8 @@ public:
 
     // Takes the row (at least 22 fields, CAMPO not blank) under its CAMPO.
     // False after a box "Cargar Propiedad" when the row is short, CAMPO is
-    // blank or repeated (letter case ignored); `p_strOrigen` (file and
-    // line) opens the box's text.
+    // blank or repeated (letter case ignored), or VAL_DEF does not fit the
+    // memory type; `p_strOrigen` (file and line) opens the box's text.
     bool booCargarPropiedad(const CollectionPtr& p_Fila, const std::string& p_strOrigen = {});
 
     // --- getters (box titles as named) ---

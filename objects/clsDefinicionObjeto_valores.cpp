@@ -44,16 +44,7 @@ Variant clsDefinicionObjeto::varValorDefecto(const std::string& p_strPropiedad) 
     std::string tipo = strTipoMemoria(p_strPropiedad);
     if (!valDef) return Variant(std::string());
     return guard(
-        kCaption,
-        [&]() -> Variant {
-            const std::string& s = *valDef;
-            if (tipo == kCUR) return s.empty() ? Currency() : Currency::fromDouble(val(s));
-            if (tipo == kLNG) return s.empty() ? 0 : roundToInt32(val(s));
-            if (tipo == kBOO) return s == "S";
-            if (tipo == kSTR) return s;
-            return std::string();
-        },
-        Variant(std::string()));
+        kCaption, [&]() -> Variant { return valorDefecto(tipo, *valDef); }, Variant(std::string()));
 }
 
 }  // namespace orv

@@ -49,6 +49,9 @@ bool clsgestorObjetos::booCargarGestorObjetos(iRecuperarDatos* p_InterfazAlmacen
     return guard(kCaptionCarga, [&] {
         if (!p_InterfazAlmacenamiento)
             throwError(err::kObjectRequired, "No se ha dado la interfaz de almacenamiento");
+        // The name lists are public and may have been replaced.
+        if (!Objetos) throwError(err::kObjectRequired, "Falta la lista de objetos (Objetos)");
+        if (!Campos) throwError(err::kObjectRequired, "Falta la lista de campos (Campos)");
         return booCargarObjetos(*p_InterfazAlmacenamiento) &&
                booCargarPropiedades(*p_InterfazAlmacenamiento);
     });

@@ -36,6 +36,14 @@ Variant convertir(const Variant& valor, VarType tipo) {
     }
 }
 
+Variant valorDefecto(const std::string& tipo, const std::string& s) {
+    if (tipo == kCUR) return s.empty() ? Currency() : Currency::fromDouble(val(s));
+    if (tipo == kLNG) return s.empty() ? 0 : roundToInt32(val(s));
+    if (tipo == kBOO) return s == "S";
+    if (tipo == kSTR) return s;
+    return std::string();
+}
+
 Variant valorVacio(VarType tipo) {
     switch (tipo) {
         case VarType::Currency:

@@ -23,6 +23,12 @@ std::optional<VarType> tipoVariante(const std::string& tipo);
 // does not convert.
 Variant convertir(const Variant& valor, VarType tipo);
 
+// The typed default of a property of the memory type from its VAL_DEF text
+// (trimmed): CUR its leading number, LNG that number rounded (halves to
+// even), BOO True only for "S", STR the text; "" for any other type. Throws
+// RuntimeError (overflow) when the number does not fit the memory type.
+Variant valorDefecto(const std::string& tipo, const std::string& valDef);
+
 // The empty value of a Variant type: 0, False or "" (Empty for others).
 Variant valorVacio(VarType tipo);
 

@@ -1,6 +1,8 @@
 #include "platform/currency.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/error.h"
 
@@ -27,17 +29,32 @@ Currency checked(__int128 v) {
 }
 }  // namespace
 
-Currency Currency::fromInt(int64_t whole) { return checked(static_cast<__int128>(whole) * kScale); }
+Currency Currency::fromInt(int64_t whole) {
+    return checked(static_cast<__int128>(whole) * kScale);
+}
 
 Currency Currency::fromDouble(double d) {
     if (!std::isfinite(d)) throwError(err::kOverflow);
-    long double scaled = static_cast<long double>(d) * kScale;
-    long double r = std::nearbyintl(scaled);  // default rounding mode: halves to even
-    if (r >= 9223372036854775807.0L || r < -9223372036854775808.0L) throwError(err::kOverflow);
+    // Scaled in double precision, as the runtime does, and rounded as the
+    // decimal number the product stands for: judged on its 15 significant
+    // digits (what a double holds for certain), so that 0.00015 * 10,000,
+    // 1.4999999999999998 in binary, is the half 1.5 and goes to the even
+    // neighbour. From 10^15 on the product has no digits below the unit to
+    // judge.
+    double scaled = d * static_cast<double>(kScale);
+    if (std::fabs(scaled) < 1e15) {
+        char digits[40];
+        std::snprintf(digits, sizeof digits, "%.14e", scaled);
+        scaled = std::strtod(digits, nullptr);
+    }
+    double r = std::nearbyint(scaled);  // default rounding mode: halves to even
+    if (r >= 9223372036854775808.0 || r < -9223372036854775808.0) throwError(err::kOverflow);
     return fromRaw(static_cast<int64_t>(r));
 }
 
-double Currency::toDouble() const { return static_cast<double>(raw_) / kScale; }
+double Currency::toDouble() const {
+    return static_cast<double>(raw_) / kScale;
+}
 
 Currency Currency::roundedAway(int decimals) const {
     if (decimals >= 4) return *this;
@@ -51,7 +68,9 @@ Currency Currency::roundedAway(int decimals) const {
     return checked(raw_ < 0 ? -v : v);
 }
 
-Currency Currency::operator-() const { return checked(-static_cast<__int128>(raw_)); }
+Currency Currency::operator-() const {
+    return checked(-static_cast<__int128>(raw_));
+}
 Currency Currency::operator+(Currency o) const {
     return checked(static_cast<__int128>(raw_) + o.raw_);
 }
@@ -61,7 +80,9 @@ Currency Currency::operator-(Currency o) const {
 Currency Currency::operator*(Currency o) const {
     return checked(divRoundEven(static_cast<__int128>(raw_) * o.raw_, kScale));
 }
-Currency Currency::operator*(int64_t n) const { return checked(static_cast<__int128>(raw_) * n); }
+Currency Currency::operator*(int64_t n) const {
+    return checked(static_cast<__int128>(raw_) * n);
+}
 Currency Currency::operator/(Currency o) const {
     if (o.raw_ == 0) throwError(err::kDivisionByZero);
     __int128 n = static_cast<__int128>(raw_) * kScale;

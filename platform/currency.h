@@ -21,8 +21,11 @@ public:
     }
     // Whole units; overflow throws.
     static Currency fromInt(int64_t whole);
-    // Nearest four-decimal value, halves to the even neighbour; overflow
-    // (or a value that is not a number) throws.
+    // The double times 10,000 (a double product), rounded to the nearest
+    // whole number of ten-thousandths with halves to the even neighbour, a
+    // half being judged on the product's 15 significant digits: 0.00015
+    // gives 0,0002, 0.00025 gives 0,0002, 0.00005 gives 0. Overflow (or a
+    // value that is not a number) throws.
     static Currency fromDouble(double d);
 
     constexpr int64_t raw() const { return raw_; }

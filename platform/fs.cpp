@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -16,8 +17,12 @@
 
 namespace orv::fs {
 
-std::string native(const std::string& path) { return text::toUtf8(path); }
-std::string fromNative(const std::string& nativePath) { return text::fromUtf8(nativePath); }
+std::string native(const std::string& path) {
+    return text::toUtf8(path);
+}
+std::string fromNative(const std::string& nativePath) {
+    return text::fromUtf8(nativePath);
+}
 
 namespace {
 bool statOf(const std::string& path, struct stat& st) {
@@ -130,7 +135,9 @@ void setProgramFolder(const std::string& folder) {
     programFolderOverride() = f;
 }
 
-std::string prnFolder() { return programFolder() + "/_PRN"; }
+std::string prnFolder() {
+    return programFolder() + "/_PRN";
+}
 
 std::string computerName() {
     char buf[256] = {};
@@ -142,16 +149,52 @@ void sleepMs(int32_t milliseconds) {
     if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-bool ExclusiveFile::open(const std::string& path) {
+namespace {
+std::atomic<testing::ExclusiveTakeHook> s_takeHook{nullptr};
+}  // namespace
+
+void testing::setExclusiveTakeHook(ExclusiveTakeHook hook) {
+    s_takeHook = hook;
+}
+
+ExclusiveFile::Result ExclusiveFile::take(const std::string& path) {
     close();
-    int fd = ::open(native(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::ftruncate(fd, 0) != 0) {
+    const std::string p = native(path);
+    // A file that keeps being deleted and made again under our hands is as
+    // good as held.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        // No link is followed (a link planted in a shared folder could
+        // otherwise empty any file), and a pipe does not block the open.
+        int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+        if (fd < 0) {
+            struct stat there;
+            return ::lstat(p.c_str(), &there) == 0 ? Result::Refused : Result::Failed;
+        }
+        struct stat held;
+        if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+            ::close(fd);
+            return Result::Refused;
+        }
+        if (auto hook = s_takeHook.load()) hook(path);
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            int why = errno;
+            ::close(fd);
+            return why == EWOULDBLOCK ? Result::Held : Result::Failed;
+        }
+        // Locked: is it still the file at the path?
+        struct stat now;
+        if (::fstat(fd, &held) == 0 && held.st_nlink > 0 && ::lstat(p.c_str(), &now) == 0 &&
+            now.st_dev == held.st_dev && now.st_ino == held.st_ino) {
+            if (::ftruncate(fd, 0) != 0) {
+                ::close(fd);
+                return Result::Failed;
+            }
+            fd_ = fd;
+            return Result::Opened;
+        }
         ::close(fd);
-        return false;
     }
-    fd_ = fd;
-    return true;
+    return Result::Held;
 }
 
 void ExclusiveFile::close() {

@@ -51,19 +51,41 @@ void sleepMs(int32_t milliseconds);
 // emptied, so a file another process holds is never emptied).
 class ExclusiveFile {
 public:
+    // What became of an attempt to take a file.
+    enum class Result {
+        Opened,   // taken, emptied and held
+        Held,     // another holder has it
+        Refused,  // something is at the path that is not ours to take: a
+                  // symbolic link (followed never), a folder, a device, a
+                  // file this process may not write
+        Failed,   // nothing could be made at the path (the folder takes no
+                  // file: missing, not writable, full, a name too long)
+    };
+
     ExclusiveFile() = default;
     ExclusiveFile(const ExclusiveFile&) = delete;
     ExclusiveFile& operator=(const ExclusiveFile&) = delete;
     ~ExclusiveFile() { close(); }
 
-    // Creates or takes the file; false when another holder has it or it
-    // cannot be opened. On success the file is empty.
-    bool open(const std::string& path);
+    // Creates or takes the regular file at the path. The lock is taken on
+    // the file that is still at the path once it is held (a holder may
+    // delete its file meanwhile, and another make a new one of that name),
+    // so two holders never hold one name. On success the file is empty.
+    Result take(const std::string& path);
+    // take() == Result::Opened.
+    bool open(const std::string& path) { return take(path) == Result::Opened; }
     void close();
     bool isOpen() const { return fd_ >= 0; }
 
 private:
     int fd_ = -1;
 };
+
+namespace testing {
+// Called by ExclusiveFile::take between opening a path and locking it, so a
+// test can play another process there; nullptr (the default) for none.
+using ExclusiveTakeHook = void (*)(const std::string& path);
+void setExclusiveTakeHook(ExclusiveTakeHook hook);
+}  // namespace testing
 
 }  // namespace orv::fs

@@ -58,13 +58,14 @@ std::optional<std::pair<std::size_t, std::size_t>> walkSection(
     return std::make_pair(first, j);
 }
 
-bool hasBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
+bool hasBreak(const std::string& s) {
+    return s.find_first_of("\r\n") != std::string::npos;
+}
 
 }  // namespace
 
-std::string readString(const std::string& file, const std::string& section,
-                       const std::string& key, const std::string& defaultValue,
-                       std::size_t maxLength) {
+std::string readString(const std::string& file, const std::string& section, const std::string& key,
+                       const std::string& defaultValue, std::size_t maxLength) {
     std::vector<std::string> lines;
     std::string result = defaultValue;
     if (textfile::tryReadLines(file, lines)) {
@@ -92,8 +93,11 @@ std::vector<std::string> readSectionKeys(const std::string& file, const std::str
 bool writeString(const std::string& file, const std::string& section, const std::string& key,
                  const std::string& value) {
     std::string sec = text::trim(section), k = text::trim(key);
+    // A key that would read as a section header or a comment, or hold "=",
+    // would write a line that is no such key (and could hide a section).
     if (sec.empty() || k.empty() || hasBreak(section) || hasBreak(key) || hasBreak(value) ||
-        k.find('=') != std::string::npos || sec.find(']') != std::string::npos)
+        k.find('=') != std::string::npos || k.front() == '[' || k.front() == ';' ||
+        sec.find(']') != std::string::npos)
         return false;
     std::vector<std::string> lines;
     if (fs::exists(file) && !textfile::tryReadLines(file, lines)) return false;

@@ -11,9 +11,8 @@ namespace orv::ini {
 
 // The value of the key, cut to `maxLength` characters; `defaultValue` when
 // the file, the section or the key is missing.
-std::string readString(const std::string& file, const std::string& section,
-                       const std::string& key, const std::string& defaultValue,
-                       std::size_t maxLength = 254);
+std::string readString(const std::string& file, const std::string& section, const std::string& key,
+                       const std::string& defaultValue, std::size_t maxLength = 254);
 
 // The key names of a section in file order; empty when the file or the
 // section is missing.
@@ -23,7 +22,9 @@ std::vector<std::string> readSectionKeys(const std::string& file, const std::str
 // the file kept; a missing key is added at the end of its section, a missing
 // section at the end of the file, a missing file is created. False when the
 // file cannot be written, or when a name or the value holds a line break (it
-// could otherwise write further keys), or a name is blank.
+// could otherwise write further keys), a name is blank, the key holds "=" or
+// begins with "[" or ";" (it would read as a section or a comment), or the
+// section holds "]".
 bool writeString(const std::string& file, const std::string& section, const std::string& key,
                  const std::string& value);
 

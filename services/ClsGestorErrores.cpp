@@ -15,6 +15,7 @@ namespace {
 
 const char* const kRegistroError = "ERROR";
 const char* const kCampoDescripcion = "DESCRIPCION_ERROR";
+const std::string kVacio;
 
 // Anything at the path that is not a regular file (a folder, a device, a
 // pipe that would block the writer) is refused before it is opened.
@@ -34,15 +35,21 @@ std::string enUnaLinea(std::string s) {
 
 // The nine values of a line of the error file, in field order; the empty
 // ones fall on the layout's separators.
-CollectionPtr valoresLinea(const Variant& correlativo, const std::string& referencia,
+CollectionPtr valoresLinea(const std::string& correlativo, const std::string& referencia,
                            const std::string& codigo, const std::string& tipo,
                            const std::string& trozo) {
     auto valores = newCollection();
-    for (const Variant& v :
-         {correlativo, Variant(""), Variant(referencia), Variant(""), Variant(codigo), Variant(""),
-          Variant(tipo), Variant(""), Variant(trozo)})
-        valores->add(v);
+    for (const std::string* v :
+         {&correlativo, &kVacio, &referencia, &kVacio, &codigo, &kVacio, &tipo, &kVacio, &trozo})
+        valores->add(*v);
     return valores;
+}
+
+// The declaration number as text. One that is no number at all (an object,
+// Null) becomes a text that is none either, so that the layout marks it.
+std::string textoNumero(const Variant& v) {
+    if (v.isObject() || v.isNull()) return "?";
+    return v.toString();
 }
 
 }  // namespace
@@ -80,8 +87,7 @@ bool ClsGestorErrores::booInicializar(const std::string& p_strFichero) {
         // give their lines stops the run now instead of losing them then.
         try {
             lustam_->lngLongitudCampo(kRegistroError, "", kCampoDescripcion);
-            lustam_->strFormarRegistro(kRegistroError,
-                                       valoresLinea(int16_t{0}, "", "000", "-----", ""));
+            lustam_->strFormarRegistro(kRegistroError, valoresLinea("0", "", "000", "-----", ""));
         } catch (const RuntimeError& e) {
             throwError(e.number(), "El fichero de formato '" + p_strFichero +
                                        "' no sirve para el fichero de errores: " + e.description());
@@ -184,11 +190,10 @@ bool ClsGestorErrores::booAgregarEntrada(const Variant& p_varNumeroDeclaracion,
 bool ClsGestorErrores::booEscribirFicheroErrores(Fichero& fichero, const CollectionPtr& entrada) {
     bool ok = true;
     std::vector<std::string> trozos;
-    Variant correlativo;
-    std::string codigo, tipo, referencia;
+    std::string correlativo, codigo, tipo, referencia;
     if (!guard("Escribir Fichero Errores", [&] {
             if (!entrada) throwError(err::kObjectRequired);
-            correlativo = entrada->item("CORRELATIVO");
+            correlativo = enUnaLinea(textoNumero(entrada->item("CORRELATIVO")));
             codigo = enUnaLinea(entrada->item("CODIGO").toString());
             tipo = enUnaLinea(entrada->item("TIPO").toString());
             referencia = enUnaLinea(entrada->item("REFERENCIA").toString());
@@ -202,8 +207,11 @@ bool ClsGestorErrores::booEscribirFicheroErrores(Fichero& fichero, const Collect
         std::string linea;
         if (!guard("Escribir Fichero Errores", [&] {
                 if (!lustam_) throwError(err::kObjectRequired);
+                // Every entry reaches the file: a value that does not fit its
+                // field is cut (texts) or marked with '*' (numbers).
                 linea = lustam_->strFormarRegistro(
-                    kRegistroError, valoresLinea(correlativo, referencia, codigo, tipo, trozo));
+                    kRegistroError, valoresLinea(correlativo, referencia, codigo, tipo, trozo),
+                    true);
             }))
             return false;
         if (!booEscribirLineaErrores(fichero, linea)) return false;

@@ -9,7 +9,9 @@
 // from nine values: number, "", reference, "", code, "", group, "", piece.
 // Continuation lines carry code "000" and group "-----". A description is
 // cut at blanks into pieces no wider than the layout's DESCRIPCION_ERROR;
-// an empty description still gives one line.
+// an empty description still gives one line. A value that does not fit its
+// field is not lost with its entry: a text is cut, and a number that the
+// field cannot hold (too long, or no number) is written as '*' across it.
 //
 // Every member catches its own failures, shows its box and gives False. The
 // file is opened and closed within each call and only ever appended to.

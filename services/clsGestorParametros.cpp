@@ -5,6 +5,7 @@
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/fs.h"
+#include "platform/ini.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "platform/ui.h"
@@ -29,6 +30,8 @@ enum Campo : int32_t {
     kDefecto = 8,
 };
 constexpr int16_t kCamposDefinicion = 9;
+// The longest value a parameter may have.
+constexpr std::size_t kLongitudMaxima = 254;
 
 const std::string kQka = "QKA";
 
@@ -117,10 +120,16 @@ bool clsGestorParametros::booCargar_FicConfiguracion(const std::string& p_strFic
                          ui::Icon::None);
                 return false;
             }
+            const std::string donde =
+                "Fichero '" + p_strFichero + "', línea "_a + std::to_string(i + 1) + ": ";
+            // A definition without a name could never be read, and its
+            // required check would never be made.
+            if (text::trim(nombre).empty())
+                throwError(err::kInvalidCall,
+                           donde + "la definición no tiene nombre de parámetro (campo 5)"_a);
             if (!definiciones_->tryAdd(definicion, nombre))
-                throwError(err::kKeyInUse, err::describe(err::kKeyInUse) + ": el parámetro '"_a +
-                                               nombre + "' ya está definido (línea "_a +
-                                               std::to_string(i + 1) + ")");
+                throwError(err::kKeyInUse,
+                           donde + "el parámetro '"_a + nombre + "' ya está definido");
         }
         return true;
     });
@@ -167,8 +176,11 @@ bool clsGestorParametros::booCargar_FicParametros(const std::string& p_strFicher
             auto definicion = definicionEn(definiciones_, i);
             std::string defecto = campo(definicion, kDefecto);
             if (text::upper(text::trim(defecto)) == "$(PRINTER)") defecto = impresoraPorDefecto();
-            std::string valor = INI_strLeerString(fichero, campo(definicion, kSeccion),
-                                                  campo(definicion, kClave), defecto);
+            // Read whole: a value cut to the limit could name another file
+            // (a cut F_ERRORES would be deleted); the validation refuses it.
+            std::string valor =
+                ini::readString(fichero, campo(definicion, kSeccion), campo(definicion, kClave),
+                                text::rtrim(defecto), std::string::npos);
             if (valor.empty()) valor = defecto;
             valores_->add(valor, campo(definicion, kNombre));
         });
@@ -186,7 +198,11 @@ bool clsGestorParametros::booValidarParametros(std::string& p_strError) {
             const bool obligatorio = campo(definicion, kObligatorio) == "S";
             const std::string tipo = text::upper(text::trim(campo(definicion, kTipo)));
             const std::string valor = valores_->item(campo(definicion, kNombre)).toString();
-            if (tipo == "NUM") {
+            if (valor.size() > kLongitudMaxima) {
+                error = textoValidacion(
+                    "Hay un valor de más de "_a + std::to_string(kLongitudMaxima) + " caracteres",
+                    definicion);
+            } else if (tipo == "NUM") {
                 if (!valor.empty() && !regional::isNumeric(valor))
                     error = textoValidacion("No hay un dato numérico"_a, definicion);
                 else if (obligatorio && !(val(valor) > 0))

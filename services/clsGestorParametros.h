@@ -46,8 +46,9 @@ public:
 
     // Loads the definitions, replacing those held; lines blank after
     // trimming are skipped. False after a box titled "Cargar Configuración"
-    // when the file cannot be read or a name repeats (definitions before it
-    // stay), and after its own box when a definition is called QKA.
+    // when the file cannot be read, or a name is empty or repeats (the box
+    // names the file and the line; definitions before it stay), and after
+    // its own box when a definition is called QKA.
     bool booCargar_FicConfiguracion(const std::string& p_strFichero);
 
     // Loads the values from the INI file `p_strFichero`, or, when it is "",
@@ -59,9 +60,11 @@ public:
     // Parámetros" when a value cannot be stored (the others still load).
     bool booCargar_FicParametros(const std::string& p_strFichero, bool& p_booAceptado);
 
-    // Checks every value against its definition, in order: NUM values must
-    // be numeric and, when required, above 0; required TXT values must not
-    // be empty. The first failure gives False with its text in `p_strError`.
+    // Checks every value against its definition, in order: no value may
+    // have more than 254 characters (values are read whole, never cut);
+    // NUM values must be numeric and, when required, above 0; required TXT
+    // values must not be empty. The first failure gives False with its text
+    // in `p_strError`.
     bool booValidarParametros(std::string& p_strError);
 
 private:

@@ -40,11 +40,12 @@ void requireCollection(const CollectionPtr& c) {
     if (!c) throwError(err::kObjectRequired);
 }
 
-std::string joinFields(const Record& r, const std::vector<std::string>& values) {
+std::string joinFields(const Record& r, const std::vector<std::string>& values,
+                       lustam::Misfit misfit = lustam::Misfit::CutText) {
     std::string line;
     line.reserve(static_cast<std::size_t>(r.length));
     for (std::size_t i = 0; i < r.fields.size(); ++i)
-        line += lustam::fitValue(r.fields[i], values[i], true);
+        line += lustam::fitValue(r.fields[i], values[i], misfit);
     return line;
 }
 
@@ -151,7 +152,8 @@ bool Lustam::booValidarRegistro(const std::string& p_strRegistro,
 }
 
 std::string Lustam::strFormarRegistro(const std::string& p_strNombreRegistro,
-                                      const CollectionPtr& p_colValores) const {
+                                      const CollectionPtr& p_colValores,
+                                      bool p_booMarcarNoCaben) const {
     requireCollection(p_colValores);
     const Record& r = recordNamed(layout(), p_strNombreRegistro);
     if (static_cast<std::size_t>(p_colValores->count()) != r.fields.size())
@@ -161,7 +163,8 @@ std::string Lustam::strFormarRegistro(const std::string& p_strNombreRegistro,
                                           std::to_string(p_colValores->count()) + " valores");
     std::vector<std::string> values;
     for (const auto& [key, value] : *p_colValores) values.push_back(value.toString());
-    return joinFields(r, values);
+    return joinFields(r, values,
+                      p_booMarcarNoCaben ? lustam::Misfit::Mark : lustam::Misfit::CutText);
 }
 
 bool Lustam::booAsignarCampo(std::string& x_strRegistro, const std::string& p_strValor,
@@ -171,7 +174,7 @@ bool Lustam::booAsignarCampo(std::string& x_strRegistro, const std::string& p_st
     try {
         const Field* fd = layout().fieldOf(x_strRegistro, p_strCampo, p_strObjeto);
         if (!fd) missing(fieldWords(p_strCampo, p_strObjeto));
-        std::string text = lustam::fitValue(*fd, p_strValor, false);
+        std::string text = lustam::fitValue(*fd, p_strValor, lustam::Misfit::Refuse);
         std::string line = x_strRegistro;
         if (line.size() < static_cast<std::size_t>(fd->end()))
             line.resize(static_cast<std::size_t>(fd->end()), ' ');

@@ -70,9 +70,11 @@ public:
     // field, in field order (a text longer than its text field is cut).
     // Throws when the record is unknown, the count of values is not the
     // record's field count, or a value does not fit a number field or a
-    // constant.
+    // constant; with `p_booMarcarNoCaben` such a value is written as '*'
+    // across its field instead, so that the line is still made.
     std::string strFormarRegistro(const std::string& p_strNombreRegistro,
-                                  const CollectionPtr& p_colValores) const;
+                                  const CollectionPtr& p_colValores,
+                                  bool p_booMarcarNoCaben = false) const;
 
     // Writes `p_strValor` into the field of the line (found as in
     // strObtenerCampo), first filling a short line with blanks up to the

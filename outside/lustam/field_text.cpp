@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "outside/lustam/layout_format.h"
 #include "platform/error.h"
 #include "platform/text.h"
 
@@ -55,26 +56,47 @@ std::optional<std::string> checkField(const Field& field, const std::string& con
         case FieldType::NumberOrBlank:
             if (allDigits(content) || allBlanks(content)) return std::nullopt;
             return where(field) + ": se esperaba un número o blancos"_a + found;
+        case FieldType::SignedNumber:
+            if (allDigits(content) || allBlanks(content)) return std::nullopt;
+            if (content.size() > 1 && content[0] == format::kMinus && allDigits(content.substr(1)))
+                return std::nullopt;
+            return where(field) +
+                   ": se esperaba un número, con \"-\" delante si es negativo, o blancos"_a + found;
     }
     return std::nullopt;
 }
 
-std::string fitValue(const Field& field, const std::string& value, bool cutLongText) {
+std::string fitValue(const Field& field, const std::string& value, Misfit misfit) {
     auto width = static_cast<std::size_t>(field.width);
+    auto misfitting = [&](const std::string& why) {
+        if (misfit != Misfit::Mark) refuse(field, why);
+        return std::string(width, format::kMisfitMark);
+    };
     if (field.constant) {
         if (value.empty() || value == *field.constant) return *field.constant;
-        refuse(field, "es constante (\"" + *field.constant + "\") y no admite \"" + value + "\"");
+        return misfitting("es constante (\"" + *field.constant + "\") y no admite \"" + value +
+                          "\"");
     }
     if (field.type == FieldType::Text) {
-        if (value.size() > width && !cutLongText) refuse(field, tooLong(value, width));
+        if (value.size() > width && misfit == Misfit::Refuse) refuse(field, tooLong(value, width));
         std::string t = value.substr(0, std::min(width, value.size()));
         return t + std::string(width - t.size(), ' ');
     }
     std::string digits = text::trim(value);
     if (digits.empty()) return std::string(width, field.type == FieldType::Number ? '0' : ' ');
-    if (!allDigits(digits)) refuse(field, "el valor \"" + value + "\" no es un número"_a);
-    if (digits.size() > width) refuse(field, tooLong(value, width));
-    return std::string(width - digits.size(), '0') + digits;
+    bool negative = field.type == FieldType::SignedNumber && digits.size() > 1 &&
+                    (digits[0] == format::kMinus || digits[0] == '+');
+    if (negative) {
+        negative = digits[0] == format::kMinus;
+        digits.erase(0, 1);
+    }
+    if (!allDigits(digits)) return misfitting("el valor \"" + value + "\" no es un número"_a);
+    // A negative zero is a zero.
+    if (negative && digits.find_first_not_of('0') == std::string::npos) negative = false;
+    std::size_t room = negative ? width - 1 : width;
+    if (digits.size() > room) return misfitting(tooLong(value, width));
+    return (negative ? std::string(1, format::kMinus) : std::string()) +
+           std::string(room - digits.size(), '0') + digits;
 }
 
 }  // namespace orv::lustam

@@ -19,11 +19,19 @@ std::string cutField(const std::string& line, const Field& field);
 // its constant or its type; nothing when it passes.
 std::optional<std::string> checkField(const Field& field, const std::string& content);
 
+// What becomes of a value that does not fit its field.
+enum class Misfit {
+    Refuse,   // every misfit throws
+    CutText,  // a text longer than a text field is cut; other misfits throw
+    Mark,     // a text is cut; any other misfit fills the field with '*'
+};
+
 // `value` written as the field's text, exactly its width: a constant field
-// takes "" or its constant and writes the constant; a text longer than a
-// text field is cut to its width when `cutLongText`, else refused. Throws
-// RuntimeError with a description naming the field when the value cannot
-// be written.
-std::string fitValue(const Field& field, const std::string& value, bool cutLongText);
+// takes "" or its constant and writes the constant; a number field takes
+// digits (NS also a leading "-"), right-aligned and filled with "0"; a text
+// field takes the text left-aligned, filled with blanks. A misfit is
+// handled as `misfit` says; a refusal throws RuntimeError with a
+// description naming the field.
+std::string fitValue(const Field& field, const std::string& value, Misfit misfit);
 
 }  // namespace orv::lustam

@@ -182,9 +182,11 @@ std::optional<LayoutFault> Parser::fieldLine(const std::vector<std::string>& fie
         fd.type = FieldType::Number;
     else if (type == f::kTypeNumberOrBlank)
         fd.type = FieldType::NumberOrBlank;
+    else if (type == f::kTypeSignedNumber)
+        fd.type = FieldType::SignedNumber;
     else
         return fault("tipo " + quoted(type) + " desconocido en el campo " + fd.name +
-                     ": se espera A, N o NB");
+                     ": se espera A, N, NB o NS");
     if (!cutList(fields[f::kFieldObjects], fd.objects))
         return fault("falta un nombre de objeto en la lista del campo " + fd.name);
     std::string constant = text::trim(fields[f::kFieldConstant]);

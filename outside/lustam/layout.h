@@ -8,7 +8,7 @@
 
 namespace orv::lustam {
 
-enum class FieldType { Text, Number, NumberOrBlank };
+enum class FieldType { Text, Number, NumberOrBlank, SignedNumber };
 
 struct Field {
     std::string name;

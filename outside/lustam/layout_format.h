@@ -8,7 +8,9 @@ namespace orv::lustam::format {
 inline constexpr char kSeparator = '|';
 inline constexpr char kListSeparator = ',';  // in selectors and object lists
 inline constexpr char kComment = '#';
-inline constexpr char kQuote = '"';  // around a constant that keeps its blanks
+inline constexpr char kQuote = '"';       // around a constant that keeps its blanks
+inline constexpr char kMinus = '-';       // first character of a negative NS field
+inline constexpr char kMisfitMark = '*';  // fills a field whose value cannot be written
 
 inline constexpr const char* kRecordKind = "REGISTRO";
 inline constexpr const char* kFieldKind = "CAMPO";
@@ -33,6 +35,7 @@ inline constexpr int kFieldKey = 8;
 inline constexpr const char* kTypeText = "A";
 inline constexpr const char* kTypeNumber = "N";
 inline constexpr const char* kTypeNumberOrBlank = "NB";
+inline constexpr const char* kTypeSignedNumber = "NS";  // "NB" with a "-" for a negative
 
 // Lengths, starts and widths are whole numbers from 1 to this.
 inline constexpr int32_t kMaxPosition = 32767;

@@ -237,7 +237,9 @@ CLAVES = [(1, "A"), (2, "B"), (3, "C"), (4, "D"), (5, "E")]
 # ranges (`first`, then one more for each property) and are unique in the
 # whole dictionary; box numbers (`box`) are below 10. A property that a data
 # record carries takes its NUM from the field's width and its TAG from the
-# record; the others give `num` here.
+# record; the others give `num` here. `neg=True` marks an amount that admits
+# negative values (ADMITE_NEG): the fields that carry it are of type NS, and
+# only such fields are.
 
 
 def S(name, es, eu, **kw):
@@ -442,7 +444,7 @@ OBJECTS = [
         S2("NOM_DECDO", NOM_DECDO, req=True),
         L("COD_PAIS_PRO", "Código de provincia o país", "Probintziaren edo herrialdearen kodea", dato="CODIGO"),
         S("CLAVE", "Clave de operación", "Eragiketaren gakoa", req=True),
-        C("IMP_OP", *IMP_OP, box=6),
+        C("IMP_OP", *IMP_OP, box=6, neg=True),
         M("OP_SEGU", "Operación de seguro", "Aseguru-eragiketa"),
         M("ARR_LOCAL", "Arrendamiento de local de negocio", "Negozio-lokalaren errentamendua"),
     ]),
@@ -454,7 +456,7 @@ OBJECTS = [
         S("NOM_DECDO", "Apellidos y nombre o razón social del arrendador",
           "Errentatzailearen abizenak eta izena edo sozietatearen izena", req=True),
         L("COD_PRO", "Código de provincia del inmueble", "Higiezinaren probintziaren kodea", dato="CODIGO"),
-        C("IMP_OP", "Importe del arrendamiento", "Errentamenduaren zenbatekoa", box=8),
+        C("IMP_OP", "Importe del arrendamiento", "Errentamenduaren zenbatekoa", box=8, neg=True),
     ]),
     dict(name="INTERNET", first=400, props=[
         S("XML_IDENTIFICADOR", "Tipo de presentador", "Aurkezle mota", num=30),
@@ -616,7 +618,7 @@ RECORDS_DATA = [
         F("NOM_DECDO", 40, "A", DD, "surnames and name, or company name"),
         F("COD_PAIS_PRO", 5, "NB", DD, "province code followed by 000; abroad, 99 followed by the country code (PAISES.TXT)"),
         F("CLAVE", 1, "A", DD, "operation key (CLAVES.TXT)"),
-        F("IMP_OP", 15, "NB", DD, "amount of the operations, in cents"),
+        F("IMP_OP", 15, "NS", DD, "amount of the operations, in cents; a negative one with \"-\" in front"),
         F("OP_SEGU", 1, "A", DD, "insurance operation: X, else blank"),
         F("ARR_LOCAL", 1, "A", DD, "lease of business premises (key B): X, else blank"),
     ]),
@@ -628,7 +630,7 @@ RECORDS_DATA = [
         F("NIF_DECDO", 9, "A", AR, "landlord's identifier, as in its declared-party line"),
         F("NIF_REP", 9, "A", AR, "its representative's identifier, as in that line"),
         F("NOM_DECDO", 40, "A", AR, "landlord's name, as in that line"),
-        F("IMP_OP", 15, "NB", AR, "amount of the lease, in cents"),
+        F("IMP_OP", 15, "NS", AR, "amount of the lease, in cents; a negative one with \"-\" in front"),
         F("COD_PRO", 2, "NB", AR, "province code of the premises"),
     ]),
 ]
@@ -665,7 +667,7 @@ RECORDS_BARCODE = [
         K("NOM_DECDO", 40, "A", ("DECLARADO", "NOM_DECDO")),
         K("COD_PAIS_PRO", 5, "NB", ("DECLARADO", "COD_PAIS_PRO")),
         K("CLAVE", 1, "A", ("DECLARADO", "CLAVE")),
-        K("IMP_OP", 15, "NB", ("DECLARADO", "IMP_OP", "box")),
+        K("IMP_OP", 15, "NS", ("DECLARADO", "IMP_OP", "box")),
         K("OP_SEGU", 1, "A", ("DECLARADO", "OP_SEGU")),
         K("ARR_LOCAL", 1, "A", ("DECLARADO", "ARR_LOCAL")),
     ]),
@@ -677,12 +679,13 @@ RECORDS_BARCODE = [
         K("NIF_REP", 9, "A", ("ARRENDAMIENTO", "NIF_REP")),
         K("NOM_DECDO", 40, "A", ("ARRENDAMIENTO", "NOM_DECDO")),
         K("COD_PRO", 2, "NB", ("ARRENDAMIENTO", "COD_PRO")),
-        K("IMP_OP", 15, "NB", ("ARRENDAMIENTO", "IMP_OP", "box")),
+        K("IMP_OP", 15, "NS", ("ARRENDAMIENTO", "IMP_OP", "box")),
     ]),
 ]
 
-RECORD_ERROR = dict(name="ERROR", length=134, desc="line of the error file", fields=[
-    E("CORRELATIVO", 5, "N", "declaration number: 0 for the presentation, 1, 2... for a declaration"),
+RECORD_ERROR = dict(name="ERROR", length=135, desc="line of the error file", fields=[
+    E("CORRELATIVO", 6, "NS", "declaration number: 0 for the presentation, 1, 2... for a declaration; "
+      "a negative one with \"-\" in front; asterisks for one that the field cannot hold"),
     E("SEP1", 1, "A", "blank", const=" "),
     E("REFERENCIA", 13, "A", "reference of the presentation or the declaration, when the entry has one"),
     E("SEP2", 1, "A", "blank", const=" "),

@@ -60,9 +60,11 @@ def line(record, **values):
             text = f["const"]
         elif value is None or value == "":
             text = "0" * width if typ == "N" else " " * width
-        elif typ in ("N", "NB"):
+        elif typ in ("N", "NB", "NS"):
             text = str(value)
-            if not text.isdigit():
+            if typ == "NS" and text.startswith("-") and text[1:].isdigit():
+                text = "-" + text[1:].rjust(width - 1, "0")
+            elif not text.isdigit():
                 text = text.ljust(width)[:width]  # a deliberate fault: written as it stands
             else:
                 text = text.rjust(width, "0")

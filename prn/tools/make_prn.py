@@ -63,11 +63,19 @@ def dictionary():
             contador = p.get("pos", pos)
             pos = contador + 1 if contador else pos
             dec = 2 if p["dato"] == "IMPORTE" else 0
+            # A field that admits a sign and a property that admits negatives
+            # go together: the host can write every value the rules accept.
+            neg = bool(p.get("neg"))
+            if neg and p["mem"] != "CUR":
+                raise SystemExit(f"{obj['name']}.{p['name']}: only amounts admit negatives")
+            if field and (field[1]["type"] == "NS") != neg:
+                raise SystemExit(f"{obj['name']}.{p['name']}: a field of type NS if and only if "
+                                 "the property admits negatives")
             row = [
                 obj["name"], str(order), p["name"], p["es"], p["eu"], p["mem"],
                 "S" if p.get("req") else "N", p.get("default", ""), str(num), tag,
                 str(contador), str(p.get("box", 0)), "", p["dato"], str(dec),
-                ext_type, str(ext_len), "", "0", "N", str(p.get("alt", 0)), "",
+                ext_type, str(ext_len), "", "0", "S" if neg else "N", str(p.get("alt", 0)), "",
             ]
             assert len(row) == 22
             for text in row:
@@ -103,11 +111,15 @@ def resolve_barcode(props):
     """Gives each barcode field its value key and description from the
     property it takes, and each barcode record its length."""
     where = {(r[0], r[2]): (int(r[10]), int(r[11])) for r in props}
+    negative = {(r[0], r[2]) for r in props if r[19] == "S"}
     for rec in RECORDS_BARCODE:
         for f in rec["fields"]:
             ref = f.get("ref")
             if not ref:
                 continue
+            if (f["type"] == "NS") != ((ref[0], ref[1]) in negative):
+                raise SystemExit(f"barcode field {f['name']}: of type NS if and only if "
+                                 f"{ref[0]}.{ref[1]} admits negatives")
             pos, box = where[(ref[0], ref[1])]
             if len(ref) > 2:
                 f["key"], f["desc"] = f"K_{box}", f"{ref[0]} {ref[1]} in whole cents (box {box})"
@@ -162,8 +174,10 @@ def records_md(objects, props):
         "`OBJ_PRO.TXT`; edit the tables there, not this page.",
         "",
         "Positions count from 1. Types: `A` text, left-aligned and filled with blanks;",
-        "`N` digits only; `NB` digits only, or all blanks (read as 0). A text longer",
-        "than its field is cut when the program writes it. The program folds every",
+        "`N` digits only; `NB` digits only, or all blanks (read as 0); `NS` as `NB`, and",
+        "a negative value with `-` in place of its first digit (see",
+        "[layout-format.md](layout-format.md)). A text longer than its field is cut when",
+        "the program writes it. The program folds every",
         "line to upper-case letters without accents (Ñ kept) before it reads it, so",
         "texts may be written in either case, but what the outputs show is upper case.",
         "",
@@ -182,8 +196,11 @@ def records_md(objects, props):
         "  from a party declared before in the same declaration with key `B` and the",
         "  lease mark `X` (the program reads it as record `3`).",
         "",
-        "Amounts are whole cents, without sign or decimal point, filled with zeros on",
-        "the left (123.45 euros is `000000000012345`). Dates of signature are the day,",
+        "Amounts are whole cents, without decimal point, filled with zeros on the left",
+        "(123.45 euros is `000000000012345`). The amounts of the operations (IMP_OP of",
+        "records `2` and `3`, fields of type `NS`) may be negative: a `-` stands in front",
+        "of the digits (-123.45 euros is `-00000000012345`); a sign in any other amount",
+        "is a fault of the line (050). Dates of signature are the day,",
         "the month's name (see `MESES.TXT`) and the year. The fields ORIGEN_FIC, SOPORTE",
         "and SELLO of records `0` and `1` are set by the program: leave them blank.",
         "The column *Objects* names the form objects that the field fills.",

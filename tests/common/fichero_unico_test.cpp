@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,7 +14,7 @@ namespace orv {
 namespace {
 
 class FicheroUnico : public ::testing::Test {
-  protected:
+protected:
     test::TempDir dir;
     std::string folder = dir.path() + "/";
 
@@ -136,6 +137,23 @@ TEST_F(FicheroUnico, FolderThatTakesNoNewFileEndsTheSearch) {
     std::string prefix(250, 'P');
     EXPECT_EQ(f.strCrear(dir.path(), prefix, int16_t{262}, std::nullopt, 1), "");
     EXPECT_FALSE(f.booAbierto());
+}
+
+// A name where nothing could be opened (a dangling link) ended the search
+// while free numbers remained, and a link to another file was followed and
+// its target emptied.
+TEST_F(FicheroUnico, ALinkAtANameIsSkippedAndNeverFollowed) {
+    std::string target = dir.write("precious.txt", "data");
+    ASSERT_EQ(::symlink(target.c_str(), (folder + "LOG001.txt").c_str()), 0);
+    ASSERT_EQ(::symlink((folder + "gone/x").c_str(), (folder + "LOG002.txt").c_str()), 0);
+    clsFicheroUnico f;
+    EXPECT_EQ(crear(f), folder + "LOG003.txt");
+    EXPECT_EQ(test::readAll(target), "data");
+    EXPECT_TRUE(f.booBorrar());
+    struct stat st;
+    EXPECT_EQ(::lstat((folder + "LOG001.txt").c_str(), &st), 0);  // the links stay
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(::lstat((folder + "LOG002.txt").c_str(), &st), 0);
 }
 
 TEST_F(FicheroUnico, ExtensionSetter) {

@@ -174,6 +174,14 @@ TEST(FormCurrency, TooLargeAnAmountFailsInsteadOfLoadingAsItsFraction) {
     EXPECT_EQ(rec->messages[0].title, "");
 }
 
+// Each division of the fraction went back to Currency on the exact binary
+// value of the double, so a decimal half never went to even: "00005" gave 0,0001.
+TEST(FormCurrency, FractionHalvesGoToTheEvenNeighbour) {
+    EXPECT_EQ(curFormarCurrency("", "0", "00005"), Currency());
+    EXPECT_EQ(curFormarCurrency("", "0", "00015"), cur("0,0002"));
+    EXPECT_EQ(curFormarCurrency("", "0", "00025"), cur("0,0002"));
+}
+
 TEST(FormCurrency, ASumBeyondTheRangeFailsWithItsBox) {
     ui::ScopedRecordingUi rec;
     bool ok = true;

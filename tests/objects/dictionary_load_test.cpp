@@ -107,6 +107,22 @@ TEST(DictionaryLoad, EachFaultNamesItsFileAndLineAndStopsTheLoad) {
          {"OBJ_PRO.TXT, línea 2"_a, "CAMPO"},
          1,
          {"X"}},
+        // A default its memory type cannot hold left a text in a number
+        // property, and the records were still made.
+        {"LNG default beyond 32 bits",
+         {"A"},
+         {prop("A", "X"), propertyLine("A", "Y", {{6, "LNG"}, {8, "3000000000"}})},
+         "Cargar Propiedad",
+         {"OBJ_PRO.TXT, línea 2"_a, "'3000000000'", "'Y'", "LNG"},
+         1,
+         {"X"}},
+        {"CUR default beyond the range of an amount",
+         {"A"},
+         {propertyLine("A", "Y", {{6, " cur "}, {8, "1E300"}})},
+         "Cargar Propiedad",
+         {"OBJ_PRO.TXT, línea 1"_a, "'1E300'", "CUR"},
+         1,
+         {}},
         {"box number repeated across objects",
          {"A", "B"},
          {prop("A", "X", "012"), prop("B", "Y", "12")},
@@ -235,4 +251,19 @@ TEST(DictionaryLoad, ASecondLoadFailsAtItsFirstObject) {
     ASSERT_TRUE(m.booCargarGestorObjetos(&storage));
     EXPECT_FALSE(m.booCargarGestorObjetos(&storage));
     EXPECT_EQ(titles(*rec), std::vector<std::string>{"Crear Definicion Objeto"});
+}
+
+// A public name list replaced by a null pointer crashed the load.
+TEST(DictionaryLoad, AMissingNameListFailsTheLoadWithItsBox) {
+    for (const char* lista : {"Objetos", "Campos"}) {
+        ui::ScopedRecordingUi rec;
+        FakeStorage storage;
+        storage.objectLines = {"A"};
+        storage.propertyLines = {propertyLine("A", "X", {{6, "STR"}})};
+        clsgestorObjetos m;
+        (std::string(lista) == "Objetos" ? m.Objetos : m.Campos) = nullptr;
+        EXPECT_FALSE(m.booCargarGestorObjetos(&storage)) << lista;
+        EXPECT_EQ(titles(*rec), std::vector<std::string>{"Cargar Gestor Objetos"}) << lista;
+        EXPECT_TRUE(contains(rec->messages[0].text, lista)) << lista;
+    }
 }

@@ -85,7 +85,7 @@ TEST(Lookups, FieldTextsAreReadByTheirOwnRules) {
              {{6, " cur"}, {7, "s"}, {9, ""}, {11, " 7 "}, {12, " 012 "}, {13, "x"}, {15, "2.5"}}),
          propertyLine("A", "P2", {{7, " S "}, {9, "12a"}, {11, ""}, {15, "3.5"}, {20, "SI"}}),
          propertyLine("A", "P3", {{7, "SI"}, {9, "-4"}, {11, "99999999999"}, {15, "x"}, {20, "s"}}),
-         propertyLine("A", "P4", {{7, "N"}})});
+         propertyLine("A", "P4", {{7, "N"}, {9, "21474836480"}, {11, "-21474836480"}})});
     auto def = m->Objetos->item("A").as<clsDefinicionObjeto>();
     check({
         {"memory type ' cur'", [&] { return def->strTipoMemoria("P1"); }, "CUR", ""},
@@ -103,6 +103,9 @@ TEST(Lookups, FieldTextsAreReadByTheirOwnRules) {
         {"CONTADOR ' 7 '", [&] { return str(def->lngContador("P1")); }, "7", ""},
         {"CONTADOR blank", [&] { return str(def->lngContador("P2")); }, "0", "Contador"},
         {"CONTADOR beyond 32 bits", [&] { return str(def->lngContador("P3")); }, "0", "Contador"},
+        // The first ten digits of -21474836480 read as -2147483648 with no box.
+        {"CONTADOR -21474836480", [&] { return str(def->lngContador("P4")); }, "0", "Contador"},
+        {"NUM 21474836480", [&] { return str(def->lngNumero("P4")); }, "0", "Longitud del campo"},
         {"PARTIDA ' 012 '", [&] { return str(def->lngPartida("P1")); }, "12", ""},
         {"PARTIDA blank", [&] { return str(def->lngPartida("P2")); }, "0", ""},
         {"DECIMALES 2.5 (halves to even)", [&] { return str(def->intDecimales("P1")); }, "2", ""},

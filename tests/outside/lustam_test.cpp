@@ -185,6 +185,67 @@ TEST_F(LustamTest, FieldWidth) {
     EXPECT_THROW(lustam.lngLongitudCampo("NADA", "", "TEXTO"), RuntimeError);
 }
 
+// Signed numbers (type NS): a negative value has "-" in place of its first
+// digit; everything an NB field holds stays valid.
+TEST(LustamSigned, ASignedFieldChecksWritesAndSplitsNegatives) {
+    ui::ScopedRecordingUi ui;
+    test::TempDir dir;
+    Lustam l;
+    ASSERT_TRUE(l.booCargarDefinicion(dir.write("s.txt",
+                                                "REGISTRO|S|7|TIPO|signed\n"
+                                                "CAMPO|TIPO|1|1|N||9||\n"
+                                                "CAMPO|SALDO|2|6|NS|CUENTA|||\n")));
+    struct Check {
+        std::string field;
+        bool ok;
+    } checks[] = {
+        {"012345", true},  {"      ", true},  {"-01234", true},  {"-99999", true},
+        {"-00 12", false}, {" 1234 ", false}, {"--1234", false}, {"+01234", false},
+        {"0-1234", false}, {"-     ", false},
+    };
+    for (const auto& c : checks) {
+        auto faults = newCollection();
+        EXPECT_EQ(l.booValidarRegistro("9" + c.field, faults), c.ok) << c.field;
+        if (!c.ok) {
+            ASSERT_EQ(faults->count(), 1) << c.field;
+            EXPECT_NE(faults->item(1).toString().find("SALDO"), std::string::npos);
+        }
+    }
+    struct Set {
+        std::string value, written;  // "" written: refused
+    } sets[] = {
+        {"-12", "-00012"}, {"12", "000012"},     {"", "      "},       {"-0", "000000"},
+        {"+7", "000007"},  {"123456", "123456"}, {"-12345", "-12345"}, {"-123456", ""},
+        {"1-2", ""},       {"- 5", ""},
+    };
+    for (const auto& c : sets) {
+        std::string line = "9      ", error;
+        EXPECT_EQ(l.booAsignarCampo(line, c.value, "SALDO", "", 0, error), !c.written.empty())
+            << c.value;
+        EXPECT_EQ(line, c.written.empty() ? "9      " : "9" + c.written) << c.value;
+    }
+    std::string type;
+    auto set = newCollection();
+    ASSERT_TRUE(l.booObtenerCamposRegistro("9-00012", set, type));
+    EXPECT_EQ(set->item("CUENTA").as<Collection>()->item("SALDO").toString(), "-00012");
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+// A value that a number field cannot hold failed the whole line, and with
+// it an entry of the error file: with marking, the line is made.
+TEST_F(LustamTest, BuildWithMarkingWritesMisfitsAsAsterisks) {
+    auto values = newCollection();
+    values->add("-1");  // no sign in an N field
+    values->add("");
+    values->add("UNO DOS TRES");
+    EXPECT_THROW(lustam.strFormarRegistro("LINEA", values), RuntimeError);
+    EXPECT_EQ(lustam.strFormarRegistro("LINEA", values, true), "*** UNO DOS ");
+    values->item(1) = Variant("1234");  // too long
+    EXPECT_EQ(lustam.strFormarRegistro("LINEA", values, true), "*** UNO DOS ");
+    values->item(1) = Variant("12");
+    EXPECT_EQ(lustam.strFormarRegistro("LINEA", values, true), "012 UNO DOS ");
+}
+
 TEST(LustamLoad, WithoutLayoutEveryUseFails) {
     ui::ScopedRecordingUi ui;
     Lustam l;

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "platform/error.h"
-#include "test_support.h"
 #include "platform/variant.h"
+#include "test_support.h"
 
 using namespace orv;
 
@@ -23,12 +23,11 @@ TEST(Currency, RoundedAwayDecidedByFirstDroppedDigit) {
         int decimals;
         int64_t expected;
     } cases[] = {
-        {12345, 2, 12300},   // 1,2345 -> 1,23
-        {12350, 2, 12400},   // 1,235 -> 1,24
-        {-12350, 2, -12400}, // away from zero on the magnitude
-        {12349, 1, 12000},   // only the first dropped digit counts: 1,2349 -> 1,2
-        {5000, 0, 10000},
-        {-5000, 0, -10000},
+        {12345, 2, 12300},    // 1,2345 -> 1,23
+        {12350, 2, 12400},    // 1,235 -> 1,24
+        {-12350, 2, -12400},  // away from zero on the magnitude
+        {12349, 1, 12000},    // only the first dropped digit counts: 1,2349 -> 1,2
+        {5000, 0, 10000},    {-5000, 0, -10000},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Currency::fromRaw(c.raw).roundedAway(c.decimals).raw(), c.expected) << c.raw;
@@ -57,10 +56,9 @@ TEST(Regional, SpanishNumberGrammar) {
         bool numeric;
         double value;
     } cases[] = {
-        {"1.234,5", true, 1234.5}, {"12.5", true, 125},  {" -3 ", true, -3},
-        {",5", true, 0.5},         {"5-", true, -5},     {"1E3", true, 1000},
-        {"", false, 0},            {"abc", false, 0},    {"1,2,3", false, 0},
-        {".5", false, 0},          {"12a", false, 0},    {"- ", false, 0},
+        {"1.234,5", true, 1234.5}, {"12.5", true, 125}, {" -3 ", true, -3}, {",5", true, 0.5},
+        {"5-", true, -5},          {"1E3", true, 1000}, {"", false, 0},     {"abc", false, 0},
+        {"1,2,3", false, 0},       {".5", false, 0},    {"12a", false, 0},  {"- ", false, 0},
     };
     for (const auto& c : cases) {
         double d = 0;
@@ -118,4 +116,69 @@ TEST(Variant, BadConversionsFail) {
     EXPECT_EQ(errorOf([] { (void)Variant(3e9).toInt32(); }), err::kOverflow);
     EXPECT_EQ(errorOf([] { (void)Variant::null().toString(); }), err::kInvalidNull);
     EXPECT_EQ(errorOf([] { (void)Variant("x").toObject(); }), err::kTypeMismatch);
+}
+
+// val() read its text's buffer after appending "0" to it: a text ending in
+// "." whose append reallocated read as 0 (freed memory for longer texts).
+TEST(Val, ATextEndingInAPointIsReadWhateverItsLength) {
+    EXPECT_DOUBLE_EQ(val("22222220222067."), 22222220222067.0);
+    EXPECT_DOUBLE_EQ(val("02000513321234."),
+                     2000513321234.0);  // an account as the bank check reads it
+    EXPECT_DOUBLE_EQ(val(std::string(200, '1') + "."), std::stod(std::string(200, '1')));
+}
+
+// A value below the range of a double reported overflow ("3E-502" from a
+// data-file field); one above it with no exponent, or a negative one, gave 0.
+TEST(Regional, OnlyValuesAboveTheRangeOfADoubleOverflow) {
+    const std::string huge = "1" + std::string(400, '0');
+    struct Case {
+        std::string text;
+        bool overflow;
+    } cases[] = {
+        {"3E-502", false},     {"1E-400", false}, {"0,000" + huge, false}, {huge, true},
+        {huge + "E-10", true}, {"1E309", true},   {huge + "E-400", false},  // exactly 1
+    };
+    for (const auto& c : cases) {
+        double d = -1;
+        int e = errorOf([&] { d = val(c.text); });
+        EXPECT_EQ(e, c.overflow ? err::kOverflow : 0) << "val " << c.text;
+        if (!c.overflow) {
+            EXPECT_LE(d, 1.0) << c.text;
+        }
+        std::string regional = c.text;
+        for (char& ch : regional)
+            if (ch == '.') ch = ',';
+        e = errorOf([&] { regional::parse(regional, d); });
+        EXPECT_EQ(e, c.overflow ? err::kOverflow : 0) << "parse " << regional;
+    }
+    EXPECT_DOUBLE_EQ(val(huge + "E-400"), 1.0);
+    EXPECT_DOUBLE_EQ(val("3E-502"), 0.0);
+}
+
+// parseCurrency took the first non-zero dropped digit for the first dropped
+// one: "0,000009" gave 0,0001 instead of 0.
+TEST(Regional, TheFirstDroppedDigitOfACurrencyTextIsTheOneAfterTheFourthDecimal) {
+    struct Case {
+        const char* text;
+        int64_t raw;
+    } cases[] = {
+        {"0,000009", 0}, {"0,000006", 0}, {"6E-10", 0},       {"0,00005", 0},
+        {"0,000051", 1}, {"0,00006", 1},  {"-0,000009", 0},   {"0,0000500001", 1},
+        {"5E-5", 0},     {"15E-5", 2},    {"1,00009", 10001}, {"12345,000049", 123450000},
+    };
+    for (const auto& c : cases) {
+        Currency v = Currency::fromRaw(-99);
+        ASSERT_TRUE(regional::parseCurrency(c.text, v)) << c.text;
+        EXPECT_EQ(v.raw(), c.raw) << c.text;
+    }
+}
+
+// Currency from a double rounded the exact binary value, so no decimal half
+// ever went to the even neighbour: 0.00025 gave 0,0003.
+TEST(Currency, FromDoubleRoundsTheScaledDoubleHalvesToEven) {
+    EXPECT_EQ(Currency::fromDouble(0.00015).raw(), 2);
+    EXPECT_EQ(Currency::fromDouble(0.00025).raw(), 2);
+    EXPECT_EQ(Currency::fromDouble(0.00005).raw(), 0);
+    EXPECT_EQ(Currency::fromDouble(-0.00025).raw(), -2);
+    EXPECT_EQ(Currency::fromDouble(0.00035).raw(), 4);
 }

@@ -70,7 +70,8 @@ TEST(Ini, ProfileReadRules) {
                             "[datos]\r\n"
                             "Otro=1\r\n"
                             "[Largo]\n"
-                            "v=" + std::string(300, 'x') + "\n");
+                            "v=" +
+                                std::string(300, 'x') + "\n");
     EXPECT_EQ(ini::readString(f, "DATOS", "FICHERO", "def"), "/tmp/a b.txt");
     EXPECT_EQ(ini::readString(f, "Datos", "Vacio", "def"), "");
     EXPECT_EQ(ini::readString(f, "Datos", "Otro", "def"), "def");  // first section wins
@@ -87,7 +88,8 @@ TEST(Ini, WriteReplacesInPlaceAndKeepsTheRest) {
     ASSERT_TRUE(ini::writeString(f, "a", "X", "9"));
     ASSERT_TRUE(ini::writeString(f, "A", "w", "new"));
     ASSERT_TRUE(ini::writeString(f, "C", "k", "v"));
-    EXPECT_EQ(readAll(f), "[A]\r\nX=9\r\n; keep\r\ny=2\r\nw=new\r\n\r\n[B]\r\nz=3\r\n[C]\r\nk=v\r\n");
+    EXPECT_EQ(readAll(f),
+              "[A]\r\nX=9\r\n; keep\r\ny=2\r\nw=new\r\n\r\n[B]\r\nz=3\r\n[C]\r\nk=v\r\n");
     std::string g = d.file("new.ini");
     ASSERT_TRUE(ini::writeString(g, "S", "k", "ñ"_a));
     EXPECT_EQ(ini::readString(g, "S", "k", ""), "ñ"_a);
@@ -100,6 +102,18 @@ TEST(Ini, LineBreaksCannotWriteExtraKeys) {
     EXPECT_FALSE(ini::writeString(f, "A\n[B]", "x", "2"));
     EXPECT_FALSE(ini::writeString(f, "A", "", "2"));
     EXPECT_EQ(readAll(f), "[A]\r\nx=1\r\n");
+}
+
+// A key beginning with "[" or ";" was written and reported as written, but
+// read back as a section header (hiding the keys after it) or a comment.
+TEST(Ini, KeysThatWouldReadAsASectionOrACommentAreRefused) {
+    TempDir d;
+    std::string f = d.write("p.ini", "[A]\r\nx=1\r\n");
+    for (const char* key : {"[B]", " [B", ";x", "a=b"})
+        EXPECT_FALSE(ini::writeString(f, "A", key, "2")) << key;
+    EXPECT_EQ(readAll(f), "[A]\r\nx=1\r\n");
+    EXPECT_TRUE(ini::writeString(f, "A", "b[1];", "2"));  // inside a key they are plain
+    EXPECT_EQ(ini::readString(f, "A", "b[1];", ""), "2");
 }
 
 TEST(Files, TempFileIsPrivateAndNamedByPrefix) {
@@ -134,6 +148,69 @@ TEST(Files, ExclusiveFileHeldByAnotherProcessIsNeitherTakenNorEmptied) {
     fs::ExclusiveFile again;
     EXPECT_TRUE(again.open(f));
     EXPECT_EQ(readAll(f), "");
+}
+
+namespace race {
+// Another process's part, played between the late opener's open and lock.
+fs::ExclusiveFile* holder = nullptr;
+fs::ExclusiveFile* third = nullptr;
+int calls = 0;
+void holderDeletesAndAThirdTakesTheName(const std::string& path) {
+    if (calls++ > 0) return;
+    ::unlink(path.c_str());
+    holder->close();
+    if (third) {
+        EXPECT_EQ(third->take(path), fs::ExclusiveFile::Result::Opened);
+    }
+}
+}  // namespace race
+
+// Two processes could hold one numbered file: a late opener locked the file
+// its holder had just deleted, while a third made and locked a new one of
+// that name.
+TEST(Files, ExclusiveFileLocksOnlyTheFileStillAtThePath) {
+    TempDir d;
+    const std::string f = d.write("N001.TXT", "");
+    for (bool aThirdTakesIt : {true, false}) {
+        fs::ExclusiveFile holder, third, late;
+        ASSERT_TRUE(holder.open(f));
+        race::holder = &holder;
+        race::third = aThirdTakesIt ? &third : nullptr;
+        race::calls = 0;
+        fs::testing::setExclusiveTakeHook(&race::holderDeletesAndAThirdTakesTheName);
+        auto result = late.take(f);
+        fs::testing::setExclusiveTakeHook(nullptr);
+        if (aThirdTakesIt) {
+            EXPECT_EQ(result, fs::ExclusiveFile::Result::Held);
+            EXPECT_TRUE(third.isOpen());
+            EXPECT_FALSE(late.isOpen());
+        } else {
+            // Nobody made it again: the late opener makes and holds it.
+            EXPECT_EQ(result, fs::ExclusiveFile::Result::Opened);
+            EXPECT_TRUE(fs::isRegularFile(f));
+            fs::ExclusiveFile another;
+            EXPECT_EQ(another.take(f), fs::ExclusiveFile::Result::Held);
+        }
+    }
+}
+
+// The open followed symbolic links and emptied their target.
+TEST(Files, ExclusiveFileNeverFollowsALinkNorTakesWhatIsNoRegularFile) {
+    TempDir d;
+    const std::string target = d.write("other.txt", "keep me");
+    ASSERT_EQ(::symlink(target.c_str(), d.file("link").c_str()), 0);
+    ASSERT_EQ(::symlink(d.file("missing/x").c_str(), d.file("dangling").c_str()), 0);
+    ASSERT_EQ(::mkfifo(d.file("pipe").c_str(), 0600), 0);
+    ASSERT_TRUE(fs::createDirectory(d.file("folder")));
+    for (const char* name : {"link", "dangling", "pipe", "folder"}) {
+        fs::ExclusiveFile f;
+        EXPECT_EQ(f.take(d.file(name)), fs::ExclusiveFile::Result::Refused) << name;
+        EXPECT_FALSE(f.isOpen()) << name;
+    }
+    EXPECT_EQ(readAll(target), "keep me");
+    EXPECT_FALSE(fs::exists(d.file("missing")));
+    fs::ExclusiveFile none;
+    EXPECT_EQ(none.take(d.file("missing/x")), fs::ExclusiveFile::Result::Failed);
 }
 
 TEST(Files, ProgramFolderCanBePointedElsewhere) {

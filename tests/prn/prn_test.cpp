@@ -526,14 +526,75 @@ TEST_F(PrnFiles, ErrorFileLinesCarryEveryValueOfAnEntry) {
     for (size_t i = 0; i < lineas.size(); ++i) {
         const std::vector<std::string> w = words(lineas[i]);
         ASSERT_GE(w.size(), 4u);
-        EXPECT_EQ(w[0], "32767");
+        EXPECT_EQ(w[0], "032767");
         EXPECT_EQ(w[1], referencia);
         EXPECT_EQ(w[2], i == 0 ? "1001" : "000");
         EXPECT_EQ(w[3], i == 0 ? "GRV" : "-----");
         for (size_t k = 4; k < w.size(); ++k) juntas += (juntas.empty() ? "" : " ") + w[k];
     }
     EXPECT_EQ(juntas, descripcion) << "nothing of the description is lost";
+
+    // Every declaration number an entry can carry has room, its sign too.
+    for (int16_t n : {int16_t{-1}, int16_t{-32768}, int16_t{0}}) {
+        CollectionPtr una = newCollection();
+        gestorErrores.booActualizarColeccionErrores(n, "050", "GRV", "x", "", una);
+        ASSERT_TRUE(gestorErrores.booGrabarError(una->item(1).as<Collection>())) << n;
+    }
+    const auto todas = textfile::readLines(gestorErrores.strFicheroErrores);
+    ASSERT_EQ(todas.size(), lineas.size() + 3);
+    EXPECT_EQ(words(todas[lineas.size()])[0], "-00001");
+    EXPECT_EQ(words(todas[lineas.size() + 1])[0], "-32768");
+    EXPECT_EQ(words(todas[lineas.size() + 2])[0], "000000");
     EXPECT_TRUE(cajas->messages.empty());
+}
+
+// A host could not write a negative operation: every amount field was
+// digits or blanks, so a "-" gave 050, while the dictionary and the rules
+// admit negative amounts.
+TEST_F(PrnFiles, AmountsThatAdmitNegativesAreSignedFromTheDataFileToTheBarcodeRecord) {
+    const auto datos = listFields(prn("F_ENT.TXT"));
+    int firmados = 0;
+    for (const DataRecord& r : kRegistros)
+        for (const LayoutField& f : datos.at(r.tipo)) {
+            if (f.objects.empty()) continue;
+            const std::string objeto = f.objects.substr(0, f.objects.find(','));
+            const bool negativos = gestor->booAdmiteNegativo(objeto, f.name);
+            EXPECT_EQ(f.type == "NS", negativos) << r.tipo << " " << f.name;
+            firmados += negativos;
+        }
+    EXPECT_EQ(firmados, 2) << "the amounts of the declared-party and lease lines";
+
+    // A declared party of -123.45 from its line to its barcode record.
+    std::string linea = lineaEnBlanco("2");
+    ASSERT_TRUE(entrada->booAsignarCampo(linea, "-12345", "IMP_OP"));
+    EXPECT_EQ(entrada->strObtenerCampo(linea, "IMP_OP"), "-00000000012345");
+    CollectionPtr faltas = newCollection();
+    EXPECT_TRUE(entrada->booValidarRegistro(linea, faltas));
+    CollectionPtr crudo = newCollection(), registros = newCollection();
+    std::string tipo = "2";
+    ASSERT_TRUE(entrada->booObtenerCamposRegistro(linea, crudo, tipo));
+    ASSERT_TRUE(booAgregarObjeto(*gestor, "DECLARADO", registros));
+    ASSERT_TRUE(booCargarValoresObjeto(*gestor, crudo, registros, "DECLARADO"));
+    Currency importe;
+    ASSERT_TRUE(gestor->RecuperarValor("DECLARADO", "IMP_OP", importe,
+                                       registros->item("DECLARADO").as<Collection>()));
+    EXPECT_EQ(importe, Currency::fromRaw(-1234500));
+    CollectionPtr valores = newCollection();
+    ASSERT_TRUE(booObtenerImportesPartidas(*gestor, registros, "DECLARADO", valores));
+    const std::string barras2 = barras->strFormarRegistroMAC("2", valores);
+    EXPECT_NE(barras2.find("-00000000012345"), std::string::npos) << barras2;
+
+    // A sign on an amount that admits none is a fault of the line.
+    std::string declarante = lineaEnBlanco("1");
+    std::string error;
+    EXPECT_FALSE(entrada->booAsignarCampo(declarante, "-12345", "TOT_IMP_OP_DEC", "", 0, error));
+    declarante.replace(115, 15, "-00000000012345");
+    ASSERT_EQ(entrada->strObtenerCampo(declarante, "TOT_IMP_OP_DEC"), "-00000000012345");
+    faltas = newCollection();
+    EXPECT_FALSE(entrada->booValidarRegistro(declarante, faltas));
+    ASSERT_EQ(faltas->count(), 1);
+    EXPECT_NE(faltas->item(1).toString().find("TOT_IMP_OP_DEC"), std::string::npos);
+    EXPECT_TRUE(cajas->messages.empty()) << cajas->messages[0].text;
 }
 
 // ---------------------------------------------------------------- the messages

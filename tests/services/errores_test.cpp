@@ -152,6 +152,47 @@ TEST_F(ErroresTest, ListAndSeriousErrorsUseTheSameLines) {
     EXPECT_EQ(lineas().back(), "0000 REF    900  GRAVE Fallo grave         ");
 }
 
+// An entry whose declaration number the field refused ("-1") vanished, and
+// booGrabarListaErrores stopped at it, losing the entries after it.
+TEST_F(ErroresTest, ANumberTheFieldCannotHoldIsMarkedAndTheListGoesOn) {
+    auto lista = newCollection();
+    gestor.booActualizarColeccionErrores(1, "801", "GRV", "Uno", "A", lista);
+    gestor.booActualizarColeccionErrores(-1, "802", "GRV", "Dos", "B", lista);  // N of 4: no sign
+    gestor.booActualizarColeccionErrores(12345, "803", "GRV", "Tres", "C", lista);  // 5 digits
+    auto rara = newCollection();  // a hand-made entry whose number is no number
+    rara->add(newCollection(), "CORRELATIVO");
+    rara->add("804", "CODIGO");
+    rara->add("AVI", "TIPO");
+    rara->add("Cuatro", "DESCRIPCION");
+    rara->add("D", "REFERENCIA");
+    lista->add(rara);
+    gestor.booActualizarColeccionErrores(5, "805", "MEN", "Cinco", "E", lista);
+    EXPECT_TRUE(gestor.booGrabarListaErrores(lista));
+    EXPECT_EQ(lineas(), (std::vector<std::string>{
+                            "0001 A      801  GRV   Uno                 ",
+                            "**** B      802  GRV   Dos                 ",
+                            "**** C      803  GRV   Tres                ",
+                            "**** D      804  AVI   Cuatro              ",
+                            "0005 E      805  MEN   Cinco               ",
+                        }));
+    EXPECT_TRUE(ui->messages.empty());
+
+    // With room for the sign, as in F_LOG.TXT, the number is written as it is.
+    ClsGestorErrores g;
+    std::string layout =
+        "REGISTRO|ERROR|31\nCAMPO|CORRELATIVO|1|6|NS\nCAMPO|S1|7|1|A||\" \"\n"
+        "CAMPO|REFERENCIA|8|2|A\nCAMPO|S2|10|1|A||\" \"\nCAMPO|CODIGO|11|4|A\n"
+        "CAMPO|S3|15|1|A||\" \"\nCAMPO|TIPO|16|5|A\nCAMPO|S4|21|1|A||\" \"\n"
+        "CAMPO|DESCRIPCION_ERROR|22|10|A\n";
+    ASSERT_TRUE(g.booInicializar(dir.write("f_signo.txt", layout)));
+    g.strFicheroErrores = dir.file("signo.txt");
+    auto col = newCollection();
+    g.booActualizarColeccionErrores(-32768, "050", "GRV", "Negativo", "R", col);
+    ASSERT_TRUE(g.booGrabarError(col->item(1).as<Collection>()));
+    EXPECT_EQ(textfile::readLines(g.strFicheroErrores),
+              (std::vector<std::string>{"-32768 R  050  GRV   Negativo  "}));
+}
+
 TEST_F(ErroresTest, EntriesKeepWhatTheCallerGave) {
     auto col = newCollection();
     col->add("earlier");

@@ -141,6 +141,45 @@ TEST_F(ParametrosTest, ConfigurationFaults) {
     EXPECT_EQ(boxes->messages[0].title, "Cargar Configuración"_a);
 }
 
+// A definition with an empty name was taken and silently switched off the
+// required check of its parameter; a repeated name did not say in which file.
+TEST_F(ParametrosTest, AnEmptyOrRepeatedNameFailsTheLoadNamingFileAndLine) {
+    struct Case {
+        std::string content, line, part;
+    } cases[] = {
+        {"S|TXT|A|B|F_DATOS\r\n\r\nS|TXT|A|C|   |2\r\n", "línea 3"_a, "nombre"},
+        {"S|TXT|A|B|F_DATOS\r\nS|TXT|A|C\r\n", "línea 2"_a, "nombre"},
+        {"S|TXT|A|B|F_DATOS\r\nS|TXT|A|C|f_datos\r\n", "línea 2"_a, "'f_datos'"},
+    };
+    for (const auto& c : cases) {
+        ui::ScopedRecordingUi boxes;
+        clsGestorParametros g;
+        const std::string fichero = dir.write("conf.txt", c.content);
+        EXPECT_FALSE(g.booCargar_FicConfiguracion(fichero)) << c.content;
+        ASSERT_EQ(boxes->messages.size(), 1u) << c.content;
+        EXPECT_EQ(boxes->messages[0].title, "Cargar Configuración"_a);
+        const std::string& text = boxes->messages[0].text;
+        for (const std::string& part : {fichero, c.line, c.part})
+            EXPECT_NE(text.find(part), std::string::npos) << text::toUtf8(text);
+    }
+}
+
+// A value that reached the 254-character limit was cut silently, and a cut
+// F_ERRORES could name (and have the run delete) another existing file.
+TEST_F(ParametrosTest, AValueLongerThanTheLimitIsReadWholeAndFailsTheValidation) {
+    const std::string largo = "/tmp/" + std::string(250, 'x');  // 255 characters
+    ASSERT_TRUE(cargar("[Ficheros]\r\nDatos=/d/datos\r\nErrores=" + largo + "\r\n"));
+    EXPECT_EQ(gestor.strParametro("F_ERRORES"), largo);
+    std::string error;
+    EXPECT_FALSE(gestor.booValidarParametros(error));
+    EXPECT_EQ(error,
+              "Error en Fichero de Parámetros. Hay un valor de más de 254 caracteres en la "
+              "entrada 'Errores' de la sección 'Ficheros'"_a);
+    // 254 characters are a value.
+    ASSERT_TRUE(cargar("[Ficheros]\r\nDatos=/d/datos\r\nErrores=" + largo.substr(1) + "\r\n"));
+    EXPECT_TRUE(gestor.booValidarParametros(error)) << text::toUtf8(error);
+}
+
 TEST_F(ParametrosTest, UnknownNameGivesEmptyAfterItsBox) {
     ASSERT_TRUE(cargar(""));
     EXPECT_EQ(gestor.strParametro("NO_HAY"), "");
