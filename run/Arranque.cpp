@@ -2,12 +2,12 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "platform/error.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "progress/clsGestorProgreso.h"
-#include "run/clsMain.h"
 
 namespace orv {
 
@@ -42,7 +42,7 @@ std::string strLineaComandos(int argc, const char* const* argv) {
     return linea;
 }
 
-int Main(const std::string& p_strLineaComandos) {
+int Main(const std::string& p_strLineaComandos, clsMain::Opciones p_Opciones) {
     if (p_strLineaComandos.empty() && !ui::current().interactive())
         escribirError(
             "no se ha indicado el fichero de parámetros y no hay pantalla para pedirlo; "
@@ -50,7 +50,7 @@ int Main(const std::string& p_strLineaComandos) {
 
     std::unique_ptr<clsMain> principal;
     try {
-        principal = std::make_unique<clsMain>();
+        principal = std::make_unique<clsMain>(std::move(p_Opciones));
     } catch (const FalloCreacion& f) {
         return FallarCreacion(f.strComponente, f.what());
     } catch (...) {

@@ -3,6 +3,8 @@
 // the exit status.
 #include <string>
 
+#include "run/clsMain.h"
+
 namespace orv {
 
 // Exit statuses of the program.
@@ -22,6 +24,7 @@ std::string strLineaComandos(int argc, const char* const* argv);
 // kSalidaSinFicheroErrores. An empty command line where no window can be
 // shown says on stderr how the program is started; the run then ends as a
 // cancelled parameter window. The UI service must be installed before.
-int Main(const std::string& p_strLineaComandos);
+// `p_Opciones` as for clsMain.
+int Main(const std::string& p_strLineaComandos, clsMain::Opciones p_Opciones = {});
 
 }  // namespace orv

@@ -91,6 +91,7 @@ public:
 private:
     class Lectura;  // the state of one reading of the data file
     friend class Lectura;
+    friend struct clsMainPrueba;  // the tests look at the components
 
     bool booInicializarAplicacion();
     bool booLeerFicheroDatos(clsGestorProgreso& p_GestorProgreso);
