@@ -18,48 +18,33 @@ std::unique_ptr<UiService>& slot() {
 
 const char* iconWord(Icon i) {
     switch (i) {
-        case Icon::Information:
-            return "info";
-        case Icon::Warning:
-            return "warning";
-        case Icon::Critical:
-            return "error";
-        case Icon::Question:
-            return "question";
-        case Icon::None:
-            break;
+        case Icon::Information: return "info";
+        case Icon::Warning: return "warning";
+        case Icon::Critical: return "error";
+        case Icon::Question: return "question";
+        case Icon::None: break;
     }
     return "message";
 }
 
 std::vector<Answer> buttonsOf(Buttons b) {
     switch (b) {
-        case Buttons::Ok:
-            return {Answer::Ok};
-        case Buttons::OkCancel:
-            return {Answer::Ok, Answer::Cancel};
-        case Buttons::YesNo:
-            return {Answer::Yes, Answer::No};
-        case Buttons::YesNoCancel:
-            return {Answer::Yes, Answer::No, Answer::Cancel};
-        case Buttons::RetryCancel:
-            return {Answer::Retry, Answer::Cancel};
+        case Buttons::Ok: return {Answer::Ok};
+        case Buttons::OkCancel: return {Answer::Ok, Answer::Cancel};
+        case Buttons::YesNo: return {Answer::Yes, Answer::No};
+        case Buttons::YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
+        case Buttons::RetryCancel: return {Answer::Retry, Answer::Cancel};
     }
     return {Answer::Ok};
 }
 
 const char* answerWord(Answer a) {
     switch (a) {
-        case Answer::Ok:
-            return "OK";
-        case Answer::Cancel:
-            return "Cancel";
-        case Answer::Yes:
-            return "Yes";
-        case Answer::No:
-            return "No";
-        case Answer::Retry:
-            return "Retry";
+        case Answer::Ok: return "OK";
+        case Answer::Cancel: return "Cancel";
+        case Answer::Yes: return "Yes";
+        case Answer::No: return "No";
+        case Answer::Retry: return "Retry";
     }
     return "";
 }
@@ -72,9 +57,7 @@ Answer defaultAnswer(const Message& m) {
     return i < b.size() ? b[i] : b.front();
 }
 
-UiService& current() {
-    return *slot();
-}
+UiService& current() { return *slot(); }
 
 std::unique_ptr<UiService> install(std::unique_ptr<UiService> service) {
     auto old = std::move(slot());
@@ -181,9 +164,7 @@ double HeadlessProgressView::percentWidth(const std::string& text) const {
     return 105.0 * static_cast<double>(text.size());
 }
 
-bool HeadlessProgressView::setIcon(const std::string& path) {
-    return fs::isRegularFile(path);
-}
+bool HeadlessProgressView::setIcon(const std::string& path) { return fs::isRegularFile(path); }
 
 namespace {
 // Paints into a RecordedProgress; the record outlives the view.
@@ -253,8 +234,6 @@ ScopedRecordingUi::ScopedRecordingUi() {
     previous_ = install(std::move(r));
 }
 
-ScopedRecordingUi::~ScopedRecordingUi() {
-    install(std::move(previous_));
-}
+ScopedRecordingUi::~ScopedRecordingUi() { install(std::move(previous_)); }
 
 }  // namespace orv::ui

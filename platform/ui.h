@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace orv::ui {
@@ -21,7 +21,7 @@ enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
 
 struct Message {
-    std::string text;  // may hold several lines
+    std::string text;   // may hold several lines
     std::string title;
     Icon icon = Icon::Information;
     Buttons buttons = Buttons::Ok;
@@ -60,7 +60,7 @@ struct FormSpec {
     std::vector<FormRow> rows;
     std::string okCaption, cancelCaption;
     int okTop = 0, cancelTop = 0;
-    TwipsBox okBox, cancelBox;    // OK is the default button (Enter)
+    TwipsBox okBox, cancelBox;  // OK is the default button (Enter)
     std::string fileDialogTitle;  // the chooser of a TextWithFile row
     std::string fileFilter;       // such as "*.*"
 };
