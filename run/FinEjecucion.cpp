@@ -1,14 +1,54 @@
 // The end of the run: the last checks, the outputs, the closing entry, the
 // error file and the end of the presentation.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <tuple>
+#include <vector>
+
 #include "outputs/clsPresentacion.h"
 #include "outside/bintor/Bintor.h"
 #include "platform/failure.h"
+#include "platform/fs.h"
+#include "platform/text.h"
 #include "platform/ui.h"
 #include "progress/clsGestorProgreso.h"
 #include "run/LecturaDatos.h"
 #include "services/ClsGestorErrores.h"
 
 namespace orv {
+
+namespace {
+
+namespace stdfs = std::filesystem;
+
+// The documents (PDF files) now in the print processor's folder.
+std::set<std::string> documentosEn(const std::string& p_strCarpeta) {
+    std::set<std::string> nombres;
+    std::error_code ec;
+    for (stdfs::directory_iterator it(fs::native(p_strCarpeta), ec), fin; !ec && it != fin;
+         it.increment(ec))
+        if (it->path().extension() == ".pdf") nombres.insert(it->path().string());
+    return nombres;
+}
+
+// Says on the standard output where each document printed since
+// `p_Antes` went, in the order they were finished.
+void AnunciarDocumentos(const std::string& p_strCarpeta, const std::set<std::string>& p_Antes) {
+    std::vector<std::tuple<stdfs::file_time_type, std::size_t, std::string>> nuevos;
+    for (const std::string& d : documentosEn(p_strCarpeta)) {
+        if (p_Antes.count(d)) continue;
+        std::error_code ec;
+        nuevos.emplace_back(stdfs::last_write_time(d, ec), d.size(), d);
+    }
+    std::sort(nuevos.begin(), nuevos.end());
+    for (const auto& [momento, longitud, documento] : nuevos)
+        std::printf("Documento impreso: %s\n", documento.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
 
 void clsMain::Lectura::Finalizar() {
     Paso([&] { ui::current().setBusy(false); });
@@ -61,6 +101,17 @@ void clsMain::Lectura::Finalizar() {
 void clsMain::Lectura::ObtenerSalidas() {
     Paso([&] { progreso_.curProgreso(Currency()); });
     Bintor& impresion = *main_.m_ProcesadorImpresion;
+    std::string carpeta;
+    std::set<std::string> antes;
+    Paso([&] {
+        carpeta = impresion.strCarpetaDocumentos();
+        antes = documentosEn(carpeta);
+    });
+    ProducirSalidas(impresion);
+    Paso([&] { AnunciarDocumentos(carpeta, antes); });
+}
+
+void clsMain::Lectura::ProducirSalidas(Bintor& impresion) {
     if (!strFicheroInternet_.empty()) {
         Paso([&] {
             if (!presentacion_->booObtenerInternet(progreso_, impresion, colErrores_))

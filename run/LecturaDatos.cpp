@@ -196,6 +196,9 @@ void clsMain::Lectura::Bucle() {
         if (lector_.failed())
             throwError(err::kIo, "No se puede leer el fichero de datos '" + strFicheroDatos_ + "'");
     });
+    // A file of blank lines holds no presentation, as an empty one.
+    if (!booErrorGrave_ && !booLineaLeida_ && !progreso_.booCancelado())
+        Paso([&] { AnotarGrave(0, "826"); });
 }
 
 void clsMain::Lectura::LeerLinea(std::string& p_strLinea) {
@@ -204,6 +207,7 @@ void clsMain::Lectura::LeerLinea(std::string& p_strLinea) {
         if (!booConvertir_Cadena_HOST(p_strLinea)) booErrorGrave_ = true;
     });
     if (booVacia(p_strLinea)) return;
+    booLineaLeida_ = true;
 
     std::string tipo;
     Paso([&] {

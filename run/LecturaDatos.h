@@ -46,7 +46,10 @@ private:
 
     // --- the end of the run ---
     void Finalizar();
+    // The outputs the parameters choose; says on the standard output where
+    // each printed document went.
     void ObtenerSalidas();
+    void ProducirSalidas(Bintor& p_Impresion);
     void GrabarErrores();
 
     // --- entries and texts ---
@@ -77,6 +80,7 @@ private:
     bool booDatosObligatorios_ = true;       // presenter and declarant lines
     bool booDatosObligatoriosLinea_ = true;  // declared-party and lease lines
     bool booPresentador_ = false;
+    bool booLineaLeida_ = false;  // a line that is not blank
     std::string strIdioma_;
     std::string strFicheroDatos_;
     std::string strFicheroInternet_;  // trimmed

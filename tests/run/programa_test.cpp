@@ -1,0 +1,272 @@
+// The program as a host runs it: the built executable started in a folder
+// of its own, with its parameter file on the command line, judged by its
+// exit status, its error file and its outputs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "instalacion.h"
+#include "platform/text.h"
+#include "platform/textfile.h"
+#include "proceso.h"
+
+namespace orv::test {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+// What is not built yet on this branch: its cases wait for it.
+#define ESPERA(fuente, que) \
+    if (pendiente(fuente)) GTEST_SKIP() << "waits for " << que << " (" << fuente << ")"
+constexpr const char* kReglas = "rules/clsValidaciones347.cpp";
+constexpr const char* kDisco = "outputs/clsPresentacion_disco.cpp";
+constexpr const char* kCopias = "outputs/clsPresentacion_copias.cpp";
+constexpr const char* kInternet = "outputs/clsPresentacion_internet.cpp";
+
+// One host: a program folder, a work folder holding the parameter and
+// data files, a temporary folder.
+struct Anfitrion {
+    Instalacion programa{true};
+    TempDir trabajo, temporal;
+
+    // Copies an example folder into the work folder.
+    void ejemplo(const std::string& nombre) {
+        stdfs::copy(sourceDir() + "/examples/" + nombre, trabajo.path(),
+                    stdfs::copy_options::recursive | stdfs::copy_options::overwrite_existing);
+        stdfs::create_directories(trabajo.file("DISCO"));
+    }
+    // The run, started from the work folder.
+    Resultado ejecutar(const std::vector<std::string>& argumentos, const std::string& pantalla = "",
+                       int segundos = 300) {
+        return test::ejecutar(programa.programa(), argumentos, trabajo.path(), temporal.path(),
+                              pantalla, segundos);
+    }
+    Resultado ejecutar() { return ejecutar({trabajo.file("PARAMETROS.INI")}); }
+    std::string errores() const { return trabajo.file("ERRORES.TXT"); }
+    std::vector<std::string> codigos() const { return test::codigos(errores()); }
+    std::vector<std::string> impresos() const {
+        std::vector<std::string> d;
+        std::error_code ec;
+        for (const auto& e : stdfs::directory_iterator(programa.carpeta() + "/IMPRESOS", ec))
+            d.push_back(e.path().string());
+        return d;
+    }
+    // The parameter file with its keys changed, the data file given.
+    void parametros(const std::vector<std::string>& lineas,
+                    const std::vector<std::string>& cambios = {}) {
+        escribirDatos(trabajo.file("DATOS.TXT"), lineas);
+        escribirParametros(trabajo.file("PARAMETROS.INI"), trabajo.file("DATOS.TXT"), errores(),
+                           cambios);
+    }
+};
+
+using Codigos = std::vector<std::string>;
+
+TEST(Ejemplos, EachExampleGivesItsEntriesInOrderAndItsExitStatus) {
+    struct Caso {
+        const char* ejemplo;
+        Codigos codigos;
+        int estado;
+        const char* espera;  // what it needs that may not be built yet
+    } casos[] = {
+        {"valid", {"094", "098"}, 0, kDisco},
+        {"filing", {"094", "098"}, 0, kInternet},
+        {"totals", {"094", "801", "840", "099"}, 1, kReglas},
+        {"missing-data", {"094", "095", "099"}, 1, kReglas},
+        {"leases", {"094", "841", "099"}, 1, kReglas},
+        {"layout", {"094", "050", "099"}, 1, nullptr},
+        {"internet-extension", {"094", "869", "099"}, 1, nullptr},
+    };
+    int probados = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ejemplo);
+        if (c.espera && pendiente(c.espera)) continue;
+        Anfitrion a;
+        a.ejemplo(c.ejemplo);
+        Resultado r = a.ejecutar();
+        EXPECT_EQ(r.estado, c.estado) << r.errores;
+        EXPECT_EQ(unir(a.codigos()), unir(c.codigos));
+        ++probados;
+    }
+    if (probados < static_cast<int>(std::size(casos)))
+        std::printf("%d of %zu examples wait for the rules or the outputs\n",
+                    static_cast<int>(std::size(casos)) - probados, std::size(casos));
+}
+
+TEST(Ejemplos, TheValidExampleGivesItsDiskPiecesAndItsPrintedCopies) {
+    ESPERA(kDisco, "the disk file");
+    ESPERA(kCopias, "the printed copies");
+    Anfitrion a;
+    a.ejemplo("valid");
+    Resultado r = a.ejecutar();
+    ASSERT_EQ(r.estado, 0) << r.errores;
+    // One piece: the presenter line and the lines of both declarations but
+    // their additional records.
+    std::vector<std::string> pieza;
+    ASSERT_TRUE(textfile::tryReadLines(a.trabajo.file("DISCO/OP2003"), pieza));
+    std::vector<std::string> datos = textfile::readLines(a.trabajo.file("DATOS.TXT"));
+    EXPECT_EQ(pieza.size(), datos.size() - 3);  // no "6" and no "8" lines
+    // An administration copy and an interested-party copy, each told.
+    std::vector<std::string> impresos = a.impresos();
+    EXPECT_EQ(impresos.size(), 2u);
+    for (const std::string& d : impresos)
+        EXPECT_NE(r.salida.find("Documento impreso: " + d), std::string::npos) << r.salida;
+}
+
+TEST(Ejemplos, TheFilingExampleGivesItsFilingFileAndItsReceipt) {
+    ESPERA(kInternet, "the electronic filing");
+    Anfitrion a;
+    a.ejemplo("filing");
+    Resultado r = a.ejecutar();
+    ASSERT_EQ(r.estado, 0) << r.errores;
+    EXPECT_GT(stdfs::file_size(a.trabajo.file("DECLARACION.347")), 0u);
+    EXPECT_TRUE(stdfs::is_empty(a.trabajo.file("DISCO")));  // no disk file
+    std::vector<std::string> impresos = a.impresos();
+    ASSERT_EQ(impresos.size(), 1u);  // the receipt sheet
+    EXPECT_NE(r.salida.find("Documento impreso: " + impresos[0]), std::string::npos);
+}
+
+TEST(Arranque, AParameterFileThatCannotServeEndsTheRunWithStatus2) {
+    struct Caso {
+        const char* nombre;
+        std::vector<std::string> cambios;
+        bool existe;
+        const char* aviso;  // what stderr tells
+    } casos[] = {
+        {"missing", {}, false, "No existe el fichero de par"},
+        {"no data file named", {"F_DATOS="}, true, "F_DATOS"},
+        {"a count that is no number", {"COP_INT=dos"}, true, "COP_INT"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Anfitrion a;
+        a.ejemplo("valid");
+        if (c.existe)
+            a.parametros(Datos().ejemplo(), c.cambios);
+        else
+            stdfs::remove(a.trabajo.file("PARAMETROS.INI"));
+        Resultado r = a.ejecutar();
+        EXPECT_EQ(r.estado, 2);
+        EXPECT_NE(r.errores.find("Fichero INI"), std::string::npos) << r.errores;
+        EXPECT_NE(r.errores.find(c.aviso), std::string::npos) << r.errores;
+        EXPECT_FALSE(stdfs::exists(a.errores()));
+    }
+}
+
+TEST(Arranque, WithoutArgumentsOrDisplayTheProgramSaysHowToStartIt) {
+    Anfitrion a;
+    Resultado r = a.ejecutar({});
+    EXPECT_EQ(r.estado, 2);
+    EXPECT_NE(r.errores.find("uso: orvalde"), std::string::npos) << r.errores;
+    EXPECT_EQ(std::count(r.errores.begin(), r.errores.end(), '\n'), 1) << r.errores;
+}
+
+TEST(Arranque, APathWithBlanksReachesTheProgramQuotedOrNot) {
+    Anfitrion a;
+    a.ejemplo("layout");
+    stdfs::create_directories(a.trabajo.file("con blancos"));
+    stdfs::rename(a.trabajo.file("PARAMETROS.INI"), a.trabajo.file("con blancos/PARAMETROS.INI"));
+    for (auto argumentos :
+         {std::vector<std::string>{a.trabajo.file("con blancos/PARAMETROS.INI")},
+          std::vector<std::string>{a.trabajo.path() + "/con", "blancos/PARAMETROS.INI"}}) {
+        Resultado r = a.ejecutar(argumentos);
+        EXPECT_EQ(r.estado, 1) << r.errores;
+        EXPECT_EQ(unir(a.codigos()), "094 050 099");
+    }
+}
+
+TEST(Lectura, DataFilesThatHoldNoPresentation) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(Anfitrion&)> datos;
+        Codigos codigos;
+    } casos[] = {
+        {"missing",
+         [](Anfitrion& a) { stdfs::remove(a.trabajo.file("DATOS.TXT")); },
+         {"094", "826", "099"}},
+        {"empty", [](Anfitrion& a) { a.trabajo.write("DATOS.TXT", ""); }, {"094", "826", "099"}},
+        {"blank lines only",
+         [](Anfitrion& a) { a.trabajo.write("DATOS.TXT", "\r\n   \r\n\r\n"); },
+         {"094", "826", "099"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Anfitrion a;
+        a.ejemplo("valid");
+        c.datos(a);
+        Resultado r = a.ejecutar();
+        EXPECT_EQ(r.estado, 1) << r.errores;
+        EXPECT_EQ(unir(a.codigos()), unir(c.codigos));
+    }
+}
+
+TEST(Lectura, ALineOfTheWrongLengthIsTheLastOneRead) {
+    // Each line of the valid example in turn, one character longer and one
+    // shorter: 005, and nothing read after it.
+    Datos datos;
+    const std::vector<std::string> lineas = datos.ejemplo();
+    const std::size_t cuales[] = {0, 1, 2, 3, 4, 9};  // 0, 6, 1, 8, 2, lease
+    for (std::size_t i : cuales) {
+        for (int cambio : {+1, -1}) {
+            SCOPED_TRACE(lineas[i].substr(0, 2) + (cambio > 0 ? " longer" : " shorter"));
+            std::vector<std::string> conFallo = lineas;
+            if (cambio > 0)
+                conFallo[i] += ' ';
+            else
+                conFallo[i].pop_back();
+            // An unknown record after it would give 809 were it read.
+            conFallo.insert(conFallo.begin() + static_cast<long>(i) + 1, std::string(250, '5'));
+            Anfitrion a;
+            a.parametros(conFallo);
+            Resultado r = a.ejecutar();
+            EXPECT_EQ(r.estado, 1) << r.errores;
+            EXPECT_EQ(unir(a.codigos()), "094 005 099");
+        }
+    }
+}
+
+TEST(Lectura, NothingAfterASeriousFaultIsRead) {
+    // The layout example (a letter in an amount of its first declaration)
+    // and a second declaration holding an unknown record, which would give
+    // 809 were it read.
+    Datos datos;
+    std::vector<std::string> lineas =
+        textfile::readLines(sourceDir() + "/examples/layout/DATOS.TXT");
+    lineas.push_back(datos.declarante(nif(30554411), 1, 420000));
+    lineas.push_back(std::string(250, '5'));
+    Anfitrion a;
+    a.parametros(lineas);
+    Resultado r = a.ejecutar();
+    EXPECT_EQ(r.estado, 1);
+    EXPECT_EQ(unir(a.codigos()), "094 050 099");
+}
+
+TEST(Lectura, APresentationOf40000PartiesIsReadWhole) {
+    // Past the 32,767 lines that a 16-bit counter holds.
+    constexpr int32_t kPartes = 40000;
+    constexpr int64_t kCentimos = 400000;
+    Datos datos;
+    const std::string declarante = nif(30554411);
+    std::vector<std::string> lineas = {datos.presentador(1, kPartes), datos.adicionalPresentador(),
+                                       datos.declarante(declarante, kPartes, kPartes * kCentimos),
+                                       datos.adicionalDeclarante(declarante, "D2003000002")};
+    for (int32_t i = 1; i <= kPartes; ++i)
+        lineas.push_back(datos.declarado(declarante, cif(i), "A", kCentimos));
+    Anfitrion a;
+    a.parametros(lineas);
+    Resultado r = a.ejecutar();
+    for (const LineaError& l : leerErrores(a.errores()))
+        EXPECT_NE(l.tipo, "GRV") << l.codigo << " " << l.descripcion;
+    EXPECT_EQ(test::readAll(a.programa.carpeta() + "/QKADAT.TXT"),
+              test::readAll(a.trabajo.file("DATOS.TXT")));
+    ESPERA(kDisco, "the disk file");
+    EXPECT_EQ(r.estado, 0) << r.errores;
+    EXPECT_EQ(unir(a.codigos()), "094 098");
+    EXPECT_EQ(textfile::readLines(a.trabajo.file("DISCO/OP2003")).size(), kPartes + 2u);
+}
+
+}  // namespace
+}  // namespace orv::test
