@@ -42,8 +42,7 @@ Resultado ejecutar(const std::string& programa, const std::vector<std::string>& 
         ::setenv("TMPDIR", temporal.c_str(), 1);
         // Under the leak checker: the font library's cache lives until the
         // end of the process and is no leak of the program.
-        const std::string supresiones =
-            "suppressions=" + sourceDir() + "/tests/progress/lsan.supp";
+        const std::string supresiones = "suppressions=" + sourceDir() + "/tests/progress/lsan.supp";
         ::setenv("LSAN_OPTIONS", supresiones.c_str(), 0);
         ::execv(programa.c_str(), argv.data());
         ::_exit(127);

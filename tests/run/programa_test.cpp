@@ -109,9 +109,10 @@ TEST(Ejemplos, TheValidExampleGivesItsDiskPiecesAndItsPrintedCopies) {
     ASSERT_TRUE(textfile::tryReadLines(a.trabajo.file("DISCO/OP2003"), pieza));
     std::vector<std::string> datos = textfile::readLines(a.trabajo.file("DATOS.TXT"));
     EXPECT_EQ(pieza.size(), datos.size() - 3);  // no "6" and no "8" lines
-    // An administration copy and an interested-party copy, each told.
+    // The administration copy, the disk labels and an interested-party
+    // copy, each told.
     std::vector<std::string> impresos = a.impresos();
-    EXPECT_EQ(impresos.size(), 2u);
+    EXPECT_EQ(impresos.size(), 3u);
     for (const std::string& d : impresos)
         EXPECT_NE(r.salida.find("Documento impreso: " + d), std::string::npos) << r.salida;
 }
@@ -250,13 +251,14 @@ TEST(Lectura, APresentationOf40000PartiesIsReadWhole) {
     constexpr int64_t kCentimos = 400000;
     Datos datos;
     const std::string declarante = nif(30554411);
-    std::vector<std::string> lineas = {datos.presentador(1, kPartes), datos.adicionalPresentador(),
-                                       datos.declarante(declarante, kPartes, kPartes * kCentimos),
+    // One declaration, without presenter (a collective presentation needs
+    // two declarants).
+    std::vector<std::string> lineas = {datos.declarante(declarante, kPartes, kPartes * kCentimos),
                                        datos.adicionalDeclarante(declarante, "D2003000002")};
     for (int32_t i = 1; i <= kPartes; ++i)
         lineas.push_back(datos.declarado(declarante, cif(i), "A", kCentimos));
     Anfitrion a;
-    a.parametros(lineas);
+    a.parametros(lineas, {"COP_ADM=0", "COP_INT=0"});  // the disk file alone
     Resultado r = a.ejecutar();
     for (const LineaError& l : leerErrores(a.errores()))
         EXPECT_NE(l.tipo, "GRV") << l.codigo << " " << l.descripcion;
@@ -265,7 +267,13 @@ TEST(Lectura, APresentationOf40000PartiesIsReadWhole) {
     ESPERA(kDisco, "the disk file");
     EXPECT_EQ(r.estado, 0) << r.errores;
     EXPECT_EQ(unir(a.codigos()), "094 098");
-    EXPECT_EQ(textfile::readLines(a.trabajo.file("DISCO/OP2003")).size(), kPartes + 2u);
+    // Pieces of at most 1,400,000 characters, OP2003.001 and on.
+    std::size_t enDisco = 0;
+    for (const auto& pieza : stdfs::directory_iterator(a.trabajo.file("DISCO"))) {
+        EXPECT_EQ(pieza.path().stem().string(), "OP2003");
+        enDisco += textfile::readLines(pieza.path().string()).size();
+    }
+    EXPECT_EQ(enDisco, kPartes + 1u);  // the declarant line and every party line
 }
 
 }  // namespace
