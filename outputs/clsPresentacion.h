@@ -18,8 +18,10 @@
 // The output operations (printed copies, disk file, electronic filing) are
 // declared with their own sources.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/clsDeclaracion.h"
 #include "model/clsPresentador.h"
@@ -39,6 +41,7 @@ class clsGestorMensajes;
 class clsLstDescrip;
 class clsGestor_XML;
 class clsGestorProgreso;
+class iSalidaDiscos;
 
 class clsPresentacion : public iPresentacionEtiquetas {
 public:
@@ -112,10 +115,14 @@ public:
     bool booObtenerInternet(orv::clsGestorProgreso& p_GestorProgreso, Bintor& p_ProcesadorImpresion,
                             const CollectionPtr& p_colErrores);
     // Writes the disk file (the presenter line, then every declaration's
-    // disk copy) and has the disk output copy it to the drive of UNIDAD (or
-    // the one the user chooses). `p_booAceptado` comes back False when the
-    // user declined the copy. True when the file was written and the copy
-    // reported success.
+    // disk copy) and has the disk output copy it to the destination of
+    // UNIDAD (trimmed; empty: the user chooses), keeping the number of disks
+    // for the labels. `p_booAceptado` comes back False only when the user
+    // declined the copy (the drive window, a disk prompt or an error box of
+    // the copy); a disk file that cannot be built gives False with
+    // `p_booAceptado` True and calls no disk output: a failure, not a
+    // declined copy. True when the file was written and the copy reported
+    // success (a cancelled drive window included).
     bool booSeleccionarUnidad(orv::clsGestorProgreso& p_GestorProgreso, bool& p_booAceptado);
     // The printed outputs of a run filed on disks: the administration copy
     // (COP_ADM 1: presenter sheet, forms and barcode pages, ending the
@@ -124,6 +131,25 @@ public:
     // page was printed and no step failed.
     bool booObtenerSalidas(orv::clsGestorProgreso& p_GestorProgreso, Bintor& p_ProcesadorImpresion,
                            bool p_booExistePresentador);
+
+    // Fills the disk file: the presenter's "0" line (when there is one)
+    // with ORIGEN_FIC of OTROS, SOPORTE "D" and the seal, then the disk copy
+    // of every declaration in order. A field that cannot be set shows a box
+    // ("Obtener fichero disquette") naming it; a failed field or presenter
+    // line appends no declaration copy; a copy that cannot be appended
+    // leaves the others appended. True when every step succeeded.
+    bool booObtenerFicheroDisquette();
+    // Completes the values of the receipt sheet (counts, the filing file's
+    // name, shortened name, date and size, the version label) and prints it
+    // into the document opened at start-up, ending that document, unless
+    // the run was cancelled (no failure). True when no step failed; a file
+    // that cannot be examined keeps the value concerned and gives False.
+    bool booImprimirHojaInternet(Bintor& p_clsProcesadorImpresion,
+                                 orv::clsGestorProgreso& p_clsGestorProgreso);
+
+    // Makes the disk output of each booSeleccionarUnidad; empty for the disk
+    // output library's (crearSalidaDiscos). Tests put a fake here.
+    std::function<std::unique_ptr<iSalidaDiscos>()> fabricaSalidaDiscos;
 
     // What the disk labels read of the presentation.
     clsgestorObjetos* gestorObjetos() override { return clsGestorObjetos; }
@@ -136,6 +162,35 @@ private:
 
     std::string strEtiquetaPresentador(const std::string& p_strIdioma) const;
     bool booValidarNifRepetidos(const CollectionPtr& p_colErrores);
+
+    // --- printed copies ---
+    bool booImprimirPresentador(Bintor& p_ProcesadorImpresion, bool p_booAdministracion);
+    bool booImprimirDeclaraciones(bool p_booAdministracion, Bintor& p_ProcesadorImpresion,
+                                  bool p_booExistePresentador,
+                                  orv::clsGestorProgreso& p_GestorProgreso, int32_t p_lngPaso);
+    bool booImprimirEtiquetas(orv::clsGestorProgreso& p_GestorProgreso, bool p_booExistePresentador,
+                              Bintor& p_ProcesadorImpresion);
+    // The barcode images of the declaration: their paths into the PDF347
+    // record and into `p_colImagenes`, which its caller deletes.
+    bool booCalcularBMP(clsDeclaracion& p_Declaracion, const CollectionPtr& p_PDF347,
+                        std::vector<std::string>& p_colImagenes);
+    // One page; False when the print processor did not print it.
+    bool booImprimir(Bintor& p_ProcesadorImpresion, const CollectionPtr& p_colValores,
+                     const std::string& p_strCodigo, const std::string& p_strTitulo);
+    void ActualizarVentanaProgreso(orv::clsGestorProgreso& p_GestorProgreso,
+                                   const std::string& p_strCodigo, int32_t p_lngPaso,
+                                   const std::string& p_strCodigo2,
+                                   const std::string& p_strReferencia);
+    void CopiarFicheroPDF(const std::string& p_strFichero);
+
+    // --- electronic filing ---
+    bool booDatosInternet(orv::clsGestorProgreso& p_GestorProgreso);
+    bool booAsignarDatosInternet(bool p_booPresentador, const CollectionPtr& p_colValores);
+    bool booAsignarCabeceraInternet();
+    bool booGenerarFicheroInternet(const CollectionPtr& p_colErrores);
+    bool booCalcularTelefono(const CollectionPtr& p_colValores, bool p_booPresentador);
+    bool booEsPersonaContacto(const CollectionPtr& p_Registro, const std::string& p_strObjeto,
+                              std::string& p_strTelefono);
 };
 
 }  // namespace orv

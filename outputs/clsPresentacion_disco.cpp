@@ -1,12 +1,92 @@
-// The disk file and its copy onto the disks.
+// The disk file (the presenter's line, then every declaration's disk copy)
+// and its copy onto the disks through the disk output.
+#include "model/Principal.h"
+#include "outputs/Registros.h"
+#include "outputs/SalidaDiscos.h"
 #include "outputs/clsPresentacion.h"
-#include "progress/clsGestorProgreso.h"
+#include "outside/lustam/Lustam.h"
+#include "platform/error.h"
+#include "platform/failure.h"
+#include "platform/text.h"
+#include "services/clsGestorParametros.h"
 
 namespace orv {
 
-bool clsPresentacion::booSeleccionarUnidad(orv::clsGestorProgreso&, bool& p_booAceptado) {
+namespace {
+
+// The one way a text reaches the disk file.
+bool booEscribirDisco(const std::string& p_strFicheroDisco, const std::string& p_strLinea) {
+    return booAgregarRegistro(p_strFicheroDisco, p_strLinea);
+}
+
+// The one way a declaration's disk copy reaches the disk file.
+bool booAgregarCopiaDisco(const std::string& p_strFicheroDisco, const std::string& p_strCopia) {
+    return booAgregarFichero(p_strCopia, p_strFicheroDisco);
+}
+
+}  // namespace
+
+bool clsPresentacion::booObtenerFicheroDisquette() {
+    const std::string titulo = "Obtener fichero disquette";
+    salidas::Pasos paso(titulo);
+    paso([&] {
+        if (!objPresentador) throwError(err::kObjectRequired);
+        if (objPresentador->colRegistros.empty()) return true;
+        bool correcto = true;
+        const std::string origen =
+            salidas::Registros(clsGestorObjetos, colOtros).texto("OTROS", "ORIGEN_FIC");
+        std::string linea = objPresentador->colRegistros.front();
+        if (!clsProcesadorFicheros) throwError(err::kObjectRequired);
+        // A field that cannot be set fails the file; the next is still set.
+        for (const auto& [campo, valor] :
+             {std::pair<const char*, std::string>{"ORIGEN_FIC", origen},
+              {"SOPORTE", "D"},
+              {"SELLO", strSelloDigital}}) {
+            std::string fallo;
+            if (!clsProcesadorFicheros->booAsignarCampo(linea, valor, campo, "", 0, fallo)) {
+                showFailure(titulo, FailureInfo{err::kInvalidCall, fallo});
+                correcto = false;
+            }
+        }
+        return booEscribirDisco(strFicheroDisco, linea) && correcto;
+    });
+    if (!paso.booCorrecto()) return false;
+    for (clsDeclaracion& declaracion : colDeclaraciones)
+        paso([&] { return booAgregarCopiaDisco(strFicheroDisco, declaracion.strFicheroDisco); });
+    return paso.booCorrecto();
+}
+
+bool clsPresentacion::booSeleccionarUnidad(orv::clsGestorProgreso& p_GestorProgreso,
+                                           bool& p_booAceptado) {
+    salidas::Pasos paso("Seleccionar Unidad de Destino");
     p_booAceptado = true;
-    return false;  // not built yet
+    std::string unidad;
+    paso([&] {
+        if (!clsGestorParametros) throwError(err::kObjectRequired);
+        unidad = text::trim(clsGestorParametros->strParametro("UNIDAD"));
+    });
+    // A disk file that cannot be built is that failure: the disk output is
+    // not called and the copy counts as neither made nor declined.
+    if (!booObtenerFicheroDisquette()) return false;
+
+    std::unique_ptr<iSalidaDiscos> salida;
+    paso([&] { salida = fabricaSalidaDiscos ? fabricaSalidaDiscos() : crearSalidaDiscos(); });
+    if (!salida) return false;
+    CopiaDiscos copia;
+    copia.strFicheroDisco = strFicheroDisco;
+    copia.strFicheroSalida = "OP" + std::to_string(intEjercicio());
+    copia.strIdioma = strIdioma;
+    copia.GestorProgreso = &p_GestorProgreso;
+    copia.GestorMensajes = clsGestorMensajes;
+    paso([&] {
+        int16_t discos = 0;
+        bool aceptado = false;
+        const bool copiado = salida->booMostrar(copia, discos, unidad, aceptado);
+        intNumeroDiscos = discos;
+        p_booAceptado = aceptado;
+        return copiado;
+    });
+    return paso.booCorrecto();
 }
 
 }  // namespace orv

@@ -132,6 +132,15 @@ Answer ConsoleUi::message(const Message& m) {
     return a;
 }
 
+bool ConsoleUi::chooseDrive(DriveWindow& window) {
+    std::string line =
+        "[window] " + text::toUtf8(window.title) + ": " + text::toUtf8(window.countText);
+    for (const auto& e : window.entries) line += "; " + text::toUtf8(e);
+    std::fprintf(stderr, "%s -> Cancel\n", line.c_str());
+    std::fflush(stderr);
+    return false;
+}
+
 Answer RecordingUi::message(const Message& m) {
     messages.push_back(m);
     if (!scriptedAnswers.empty()) {
@@ -157,6 +166,13 @@ bool RecordingUi::showForm(FormSpec& form) {
     for (auto& row : form.rows)
         for (const auto& [tag, text] : formTexts)
             if (tag == row.tag) row.text = text;
+    return true;
+}
+
+bool RecordingUi::chooseDrive(DriveWindow& window) {
+    driveWindows.push_back(window);
+    if (!driveAnswer) return false;
+    window.selected = *driveAnswer;
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <utility>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,28 @@ struct FormSpec {
     TwipsBox okBox, cancelBox;  // OK is the default button (Enter)
     std::string fileDialogTitle;  // the chooser of a TextWithFile row
     std::string fileFilter;       // such as "*.*"
+};
+
+// The drive selection window: a label with the number of disks the copy
+// needs, a list of destinations to choose from (no typing) beside two
+// pictures (a stack of diskettes, a drive), an accept button (the default,
+// Enter) and a cancel button. Modal, centred on the screen and kept above
+// the other windows. Positions and sizes in twips, as the owner lays them
+// out; `size` is the whole window (only its width and height count).
+struct DriveWindow {
+    std::string title;
+    TwipsBox size;
+    std::string countText;
+    TwipsBox countBox;
+    TwipsBox disksPicture, drivePicture;  // 32 x 32 pixels each
+    std::vector<std::string> entries;
+    TwipsBox listBox;
+    // The entry shown selected; after accept, the entry chosen (-1 when the
+    // list is empty).
+    int selected = 0;
+    std::string okCaption, cancelCaption;
+    TwipsBox okBox, cancelBox;
+    std::string iconFile;  // the window icon; "" or unreadable: none
 };
 
 // What a progress window shows: its controls as their owner last set them.
@@ -162,6 +185,13 @@ public:
         (void)events;
         return std::make_unique<HeadlessProgressView>();
     }
+    // Shows the drive window modally. True when the user accepted it, with
+    // the chosen entry in `selected`; false for Cancel or the close box
+    // (Escape does nothing). Where nobody can answer, it is cancelled.
+    virtual bool chooseDrive(DriveWindow& window) {
+        (void)window;
+        return false;
+    }
 };
 
 // The service in use; the console one until another is installed.
@@ -203,6 +233,8 @@ public:
     }
     // A ConsoleProgressView on stderr.
     std::unique_ptr<ProgressView> createProgressView(ProgressEvents events) override;
+    // Writes the window's title, count and entries to stderr and cancels it.
+    bool chooseDrive(DriveWindow& window) override;
 };
 
 // One progress window made through a RecordingUi: what it showed, and the
@@ -245,6 +277,11 @@ public:
     std::vector<FormSpec> forms;
     bool formAnswer = false;
     std::vector<std::pair<std::string, std::string>> formTexts;
+    // Records the drive window; when `driveAnswer` is set, accepts it with
+    // that entry chosen, else cancels.
+    bool chooseDrive(DriveWindow& window) override;
+    std::vector<DriveWindow> driveWindows;
+    std::optional<int> driveAnswer;
 
     std::vector<Message> messages;
     std::vector<bool> busyChanges;

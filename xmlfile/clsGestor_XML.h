@@ -21,6 +21,9 @@
 //
 // Failures are shown in boxes (information icon, the failure's description,
 // the operation's caption) and given as results; none throws.
+//
+// AddDeclaracion and booGenerarFichero are virtual so that the outputs'
+// tests can record the entries in place of writing a file.
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -73,8 +76,8 @@ public:
     // `p_booPresentador` numbers the entries from 0 instead of 1. A failure
     // to write shows its box; the entry is still kept and booGenerarFichero
     // then fails.
-    void AddDeclaracion(const CollectionPtr& p_Datos, const CollectionPtr& p_colPDF,
-                        bool p_booPresentador);
+    virtual void AddDeclaracion(const CollectionPtr& p_Datos, const CollectionPtr& p_colPDF,
+                                bool p_booPresentador);
 
     // Writes the electronic-filing file at `p_strFichero`, section "R0"
     // valued from `p_colDatos`; `p_booPresentador` as for AddDeclaracion.
@@ -85,8 +88,8 @@ public:
     // (the accumulation file is deleted), "E2" for a file larger than
     // lngMaxTamano (nothing is left under the filing name), and unchanged
     // for any other failure.
-    bool booGenerarFichero(const std::string& p_strFichero, const CollectionPtr& p_colDatos,
-                           bool p_booPresentador);
+    virtual bool booGenerarFichero(const std::string& p_strFichero, const CollectionPtr& p_colDatos,
+                                   bool p_booPresentador);
 
     // The clock of the built-in values FCREAC and HCREAC: local time unless
     // a caller (a test) gives another; an empty function restores it.

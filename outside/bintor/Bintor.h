@@ -15,6 +15,9 @@
 //
 // Failures are reported through the call's result and a box of the
 // processor's own, never by an exception.
+//
+// The three document members are virtual so that the outputs' tests can
+// record the pages in place of printing them.
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,7 +66,7 @@ public:
 
     // Opens a new document. False, with a box, when no working file can be
     // made in the temporary folder.
-    bool booIniciarDocumento();
+    virtual bool booIniciarDocumento();
 
     // Prints the page of code `p_strCodigo` into the open document with the
     // values of `p_colValores` (texts keyed "K_" + output position), read
@@ -72,12 +75,12 @@ public:
     // nothing added to the document, for an unknown page code, a value that
     // does not fit its field, an image that cannot be read, or no open
     // document.
-    bool booImprimirImpreso(const CollectionPtr& p_colValores, const std::string& p_strCodigo,
-                            const std::string& p_strTitulo);
+    virtual bool booImprimirImpreso(const CollectionPtr& p_colValores,
+                                    const std::string& p_strCodigo, const std::string& p_strTitulo);
 
     // Ends the document opened last: writes its PDF file and sends it to the
     // printer (see above); a failure shows a box. Nothing without a document.
-    void FinalizarDocumento();
+    virtual void FinalizarDocumento();
 
     // The path of the PDF file of the last finished document ("" before).
     const std::string& strDocumentoFinalizado() const { return strDocumentoFinalizado_; }

@@ -4,6 +4,7 @@
 #include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_Window.H>
 
+#include "platform/fltk/drive_window.h"
 #include "platform/fltk/form_window.h"
 #include "platform/fltk/message_box.h"
 #include "platform/fltk/progress_window.h"
@@ -49,6 +50,10 @@ bool FltkUi::showForm(FormSpec& form) {
     return runForm(form, [this](const std::string& t, const std::string& p, const std::string& f) {
         return chooseFile(t, p, f);
     });
+}
+
+bool FltkUi::chooseDrive(DriveWindow& window) {
+    return runDriveWindow(window);
 }
 
 void FltkUi::processEvents() {

@@ -18,6 +18,7 @@ public:
     std::string chooseFile(const std::string& title, const std::string& initialPath,
                            const std::string& filter) override;
     bool showForm(FormSpec& form) override;
+    bool chooseDrive(DriveWindow& window) override;
     bool interactive() const override { return true; }
     void processEvents() override;
     std::unique_ptr<ProgressView> createProgressView(ProgressEvents events) override;

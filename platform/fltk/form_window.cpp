@@ -18,16 +18,6 @@ namespace orv::ui::fltk {
 
 namespace {
 
-// A list entry's label as a menu shows it: "&" and "@" are marks there.
-std::string menuLabel(const std::string& utf8Text) {
-    std::string out;
-    for (char c : utf8Text) {
-        if (c == '&' || c == '@') out += c;
-        out += c;
-    }
-    return out;
-}
-
 // One row's entry widget and where its text goes back to.
 struct Entry {
     FormRow* row;
@@ -122,11 +112,7 @@ bool runForm(FormSpec& form, const FileChooser& choose) {
                    [&] { win.hide(); });
     win.end();
 
-    std::function<void()> closeBox = [&] {
-        if (closedByUser()) win.hide();
-    };
-    win.callback([](Fl_Widget*, void* data) { (*static_cast<std::function<void()>*>(data))(); },
-                 &closeBox);
+    hideOnCloseBox(win);
     centreOnScreen(win);
     runModal(win, firstEntry ? firstEntry : okButton);
 

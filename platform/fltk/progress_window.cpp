@@ -2,15 +2,12 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
-#include <FL/Fl_RGB_Image.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
 #include <algorithm>
-#include <vector>
 
 #include "platform/fltk/fltk_ui.h"
-#include "platform/fltk/icon_file.h"
 #include "platform/fltk/widgets.h"
 
 namespace orv::ui::fltk {
@@ -129,17 +126,7 @@ double FltkProgressView::percentWidth(const std::string& text) const {
 }
 
 bool FltkProgressView::setIcon(const std::string& path) {
-    const auto images = readIconFile(path);
-    if (images.empty()) return false;
-    std::vector<std::unique_ptr<Fl_RGB_Image>> owned;
-    std::vector<const Fl_RGB_Image*> list;
-    for (const auto& i : images) {
-        owned.push_back(std::make_unique<Fl_RGB_Image>(i.rgba.data(), i.width, i.height, 4));
-        list.push_back(owned.back().get());
-    }
-    // The window keeps copies of the images.
-    win_->icons(list.data(), static_cast<int>(list.size()));
-    return true;
+    return setWindowIcon(*win_, path);
 }
 
 void FltkProgressView::setArrowPointer() {

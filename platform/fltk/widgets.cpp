@@ -1,9 +1,14 @@
 #include "platform/fltk/widgets.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_RGB_Image.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 
+#include <memory>
+#include <vector>
+
+#include "platform/fltk/icon_file.h"
 #include "platform/text.h"
 
 namespace orv::ui::fltk {
@@ -89,6 +94,33 @@ bool closedByUser() {
     return Fl::event() != FL_SHORTCUT || Fl::event_key() != FL_Escape;
 }
 
+void hideOnCloseBox(Fl_Window& w) {
+    w.callback([](Fl_Widget* win, void*) {
+        if (closedByUser()) win->hide();
+    });
+}
+
+namespace {
+// Adds a state (such as "_NET_WM_STATE_ABOVE") to a shown window, through
+// the property and the message the window manager reads.
+void addWindowState(Window id, const char* name, bool replace) {
+    Atom state = XInternAtom(fl_display, "_NET_WM_STATE", False);
+    Atom atom = XInternAtom(fl_display, name, False);
+    XChangeProperty(fl_display, id, state, XA_ATOM, 32, replace ? PropModeReplace : PropModeAppend,
+                    reinterpret_cast<unsigned char*>(&atom), 1);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = id;
+    e.xclient.message_type = state;
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 1;  // add
+    e.xclient.data.l[1] = static_cast<long>(atom);
+    e.xclient.data.l[3] = 1;  // from an application
+    XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &e);
+}
+}  // namespace
+
 void asFixedDialog(Fl_Window& w, bool inTaskBar) {
     if (!w.shown()) return;
     Window id = fl_xid(&w);
@@ -101,31 +133,44 @@ void asFixedDialog(Fl_Window& w, bool inTaskBar) {
     Atom hints = XInternAtom(fl_display, "_MOTIF_WM_HINTS", False);
     XChangeProperty(fl_display, id, hints, hints, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(&motif), 5);
-    if (!inTaskBar) {
-        Atom state = XInternAtom(fl_display, "_NET_WM_STATE", False);
-        Atom skip = XInternAtom(fl_display, "_NET_WM_STATE_SKIP_TASKBAR", False);
-        XChangeProperty(fl_display, id, state, XA_ATOM, 32, PropModeReplace,
-                        reinterpret_cast<unsigned char*>(&skip), 1);
-        XEvent e{};
-        e.xclient.type = ClientMessage;
-        e.xclient.window = id;
-        e.xclient.message_type = state;
-        e.xclient.format = 32;
-        e.xclient.data.l[0] = 1;  // add
-        e.xclient.data.l[1] = static_cast<long>(skip);
-        e.xclient.data.l[3] = 1;  // from an application
-        XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False,
-                   SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    if (!inTaskBar) addWindowState(id, "_NET_WM_STATE_SKIP_TASKBAR", true);
+}
+
+void keepAbove(Fl_Window& w) {
+    if (w.shown()) addWindowState(fl_xid(&w), "_NET_WM_STATE_ABOVE", false);
+}
+
+bool setWindowIcon(Fl_Window& w, const std::string& path) {
+    const auto images = readIconFile(path);
+    if (images.empty()) return false;
+    std::vector<std::unique_ptr<Fl_RGB_Image>> owned;
+    std::vector<const Fl_RGB_Image*> list;
+    for (const auto& i : images) {
+        owned.push_back(std::make_unique<Fl_RGB_Image>(i.rgba.data(), i.width, i.height, 4));
+        list.push_back(owned.back().get());
     }
+    // The window keeps copies of the images.
+    w.icons(list.data(), static_cast<int>(list.size()));
+    return true;
+}
+
+std::string menuLabel(const std::string& utf8Text) {
+    std::string out;
+    for (char c : utf8Text) {
+        if (c == '&' || c == '@') out += c;
+        out += c;
+    }
+    return out;
 }
 
 void centreOnScreen(Fl_Window& w) {
     w.position((Fl::w() - w.w()) / 2, (Fl::h() - w.h()) / 2);
 }
 
-void runModal(Fl_Window& w, Fl_Widget* focus) {
+void runModal(Fl_Window& w, Fl_Widget* focus, const std::function<void()>& shown) {
     w.set_modal();
     w.show();
+    if (shown) shown();
     if (focus) focus->take_focus();
     while (w.shown()) Fl::wait();
 }

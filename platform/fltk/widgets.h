@@ -67,16 +67,28 @@ private:
 // How a window's close box and the Escape key are told apart in its
 // callback: true for the close box (or the window manager's close).
 bool closedByUser();
+// The window's close box hides it; Escape does nothing.
+void hideOnCloseBox(Fl_Window& w);
 
 // Asks the window manager, for a shown window, for a fixed dialog frame
 // with a close box alone, and to leave it out of the task bar when told.
 void asFixedDialog(Fl_Window& w, bool inTaskBar);
+// Asks the window manager to keep a shown window above the windows that
+// are not kept above themselves; ignored where it cannot.
+void keepAbove(Fl_Window& w);
+
+// The window's icon from an icon file; false (icon unchanged) when the file
+// cannot be read.
+bool setWindowIcon(Fl_Window& w, const std::string& path);
+
+// A text as the label of a menu item shows it: "&" and "@" are marks there.
+std::string menuLabel(const std::string& utf8Text);
 
 // Centres a window on the screen.
 void centreOnScreen(Fl_Window& w);
 
-// Shows a window modally, gives `focus` the keyboard, and waits until the
-// window is hidden.
-void runModal(Fl_Window& w, Fl_Widget* focus = nullptr);
+// Shows a window modally, runs `shown` once it is on screen, gives `focus`
+// the keyboard, and waits until the window is hidden.
+void runModal(Fl_Window& w, Fl_Widget* focus = nullptr, const std::function<void()>& shown = {});
 
 }  // namespace orv::ui::fltk

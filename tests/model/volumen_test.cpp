@@ -12,6 +12,11 @@ namespace {
 using test::RunFixture;
 
 TEST(Volumen, MoreThan32767PartiesLoadAndAreFoundAgain) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The same steps run under the sanitizers in the smaller tests; 33,000
+    // lines there take minutes.
+    GTEST_SKIP() << "a load of this size is measured in the optimised build";
+#endif
     constexpr int32_t kPartes = 33000;
     RunFixture run;
     ASSERT_TRUE(run.declarante(run.l1({{"TOT_DECDOS", std::to_string(kPartes)},

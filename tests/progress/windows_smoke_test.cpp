@@ -213,6 +213,50 @@ TEST(RealWindows, BoxFormAndProgressWindowAreDrawnAndAnswered) {
     EXPECT_FALSE(ui::current().showForm(cancelled));
     close.get();
 
+    step = "drive window accepted with Enter";
+    // The drive window: Enter accepts the entry shown selected; the close
+    // box cancels.
+    ui::DriveWindow drive;
+    drive.title = "Seleccione la unidad de destino";
+    drive.size = {3045, 3285, 4575, 2280};
+    drive.countText = "1.44 MB Diskette 1/3";
+    drive.countBox = {1200, 360, 3015, 255};
+    drive.disksPicture = {360, 240, 480, 480};
+    drive.drivePicture = {360, 1005, 480, 480};
+    drive.entries = {"/media/usb  (/dev/sdb1, vfat, extraíble)"_a,
+                     "/datos & @más  (/dev/sda2, ext4)"_a};
+    drive.listBox = {1200, 1080, 3135, 315};
+    drive.selected = 1;
+    drive.okCaption = "Aceptar";
+    drive.okBox = {2160, 1560, 1035, 375};
+    drive.cancelCaption = "Cancelar";
+    drive.cancelBox = {3300, 1560, 1035, 375};
+    drive.iconFile = fs::programFolder() + "/qka.ico";
+    unsigned long acceptedId = 0;
+    auto enter = std::async(std::launch::async, [&] {
+        auto w = person.waitForWindow("Seleccione la unidad de destino");
+        expectDrawn(person, w, "smoke_drive.png");
+        if (!w) return;
+        acceptedId = w.id;
+        person.pressKey(w, "Return");
+        EXPECT_TRUE(person.waitUntilGone(w.id));
+    });
+    ui::DriveWindow accepted = drive;
+    accepted.selected = 1;
+    EXPECT_TRUE(ui::current().chooseDrive(accepted));
+    enter.get();
+    EXPECT_EQ(accepted.selected, 1);
+
+    step = "drive window closed by its close box";
+    // The window just accepted may still be listed: the next one is another.
+    auto closeDrive = std::async(std::launch::async, [&] {
+        auto w = person.waitForWindow("Seleccione la unidad de destino", acceptedId);
+        if (w) person.clickCloseBox(w);
+    });
+    ui::DriveWindow refused = drive;
+    EXPECT_FALSE(ui::current().chooseDrive(refused));
+    closeDrive.get();
+
     step = "progress window";
     // The progress window is drawn as soon as it is shown, without events.
     clsGestorProgreso p;

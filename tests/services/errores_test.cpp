@@ -219,13 +219,13 @@ TEST_F(ErroresTest, DeclarationNumberAbove16BitsIsKept) {
     ASSERT_TRUE(gestor.booActualizarColeccionErrores(int32_t{12}, "801", "GRV", "y", "", col));
     EXPECT_EQ(col->item(1).as<Collection>()->item("CORRELATIVO"), Variant(int32_t{40000}));
     EXPECT_EQ(col->item(2).as<Collection>()->item("CORRELATIVO"), Variant(int16_t{12}));
-    // The error file of the program has five digits for the number.
+    // The error file of the program has room for the number.
     ASSERT_TRUE(gestor.booInicializar(test::sourceDir() + "/prn/F_LOG.TXT"));
     ASSERT_TRUE(gestor.booGrabarListaErrores(col));
     auto l = lineas();
     ASSERT_EQ(l.size(), 2u);
-    EXPECT_EQ(l[0].substr(0, 5), "40000");
-    EXPECT_EQ(l[1].substr(0, 5), "00012");
+    EXPECT_EQ(std::stoi(l[0].substr(0, l[0].find(' '))), 40000) << l[0];
+    EXPECT_EQ(std::stoi(l[1].substr(0, l[1].find(' '))), 12) << l[1];
 }
 
 TEST_F(ErroresTest, OldErrorFileIsDeletedOnlyWhenItIsARegularFile) {

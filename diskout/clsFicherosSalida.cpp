@@ -1,0 +1,263 @@
+#include "diskout/clsFicherosSalida.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <limits>
+
+#include "common/clsFicheroTemporal.h"
+#include "diskout/Destino.h"
+#include "diskout/frmSeleccionarUnidad.h"
+#include "platform/currency.h"
+#include "platform/error.h"
+#include "platform/failure.h"
+#include "platform/fs.h"
+#include "platform/media.h"
+#include "platform/text.h"
+#include "platform/textfile.h"
+#include "platform/ui.h"
+#include "platform/variant.h"
+#include "progress/clsGestorProgreso.h"
+
+namespace orv {
+
+using namespace orv::literals;
+
+namespace {
+
+const std::string kTituloMostrar = "Cargar Parámetros"_a;
+const std::string kTituloError = "Generar Ficheros";
+
+// The name of piece `n` on the disks; 0 for the single piece named with
+// the base name alone.
+std::string nombrePieza(const std::string& base, int32_t n) {
+    if (n == 0) return base;
+    char numero[16];
+    std::snprintf(numero, sizeof numero, ".%03d", static_cast<int>(n));
+    return base + numero;
+}
+
+}  // namespace
+
+bool clsFicherosSalida::booExisteFichero(const std::string& p_strRuta) const {
+    return !p_strRuta.empty() && fs::exists(p_strRuta);
+}
+
+std::string clsFicherosSalida::strMensaje(const std::string& p_strCodigo) {
+    if (!m_GestorMensajes) throwError(err::kObjectRequired);
+    return text::trim(m_GestorMensajes->strMensaje(p_strCodigo, "MEN", strIdioma_));
+}
+
+void clsFicherosSalida::MostrarProgreso(int32_t p_intPieza, int16_t p_intDiscos,
+                                        const std::string& p_strTexto,
+                                        const std::string& p_strDestino) {
+    if (!m_GestorProgreso) return;
+    m_GestorProgreso->curProgreso(
+        Currency::fromInt(roundToInt32(p_intPieza * 100.0 / p_intDiscos)));
+    m_GestorProgreso->strProcesoEnCurso(p_strTexto + " " + std::to_string(p_intPieza) + "/" +
+                                        std::to_string(p_intDiscos));
+    m_GestorProgreso->strProcesoGeneral(p_strDestino);
+}
+
+bool clsFicherosSalida::booIntentar(const std::function<int()>& p_paso,
+                                    const std::string& p_strSobre) {
+    for (;;) {
+        const int e = p_paso();
+        if (e == 0) return true;
+        ui::current().setBusy(false);
+        const std::string codigo = destino::strCodigoMensaje(e);
+        const std::string texto =
+            codigo.empty() ? destino::strDescripcionFallo(e) : strMensaje(codigo);
+        if (ui::show(texto + ": " + p_strSobre, kTituloError, ui::Icon::Critical,
+                     ui::Buttons::RetryCancel) != ui::Answer::Retry) {
+            BooAceptar_ = false;
+            return false;
+        }
+        ui::current().setBusy(true);
+    }
+}
+
+bool clsFicherosSalida::booPedirNuevoDisco(const std::string& p_strUnidad) {
+    return guard(
+        "Nuevo Disco",
+        [&] {
+            const std::string texto = strIdioma_ == "C"
+                                          ? "Inserte un disco en la unidad " + p_strUnidad
+                                          : "Sartu disko bat unitatean: " + p_strUnidad;
+            return ui::show(texto, "Atención..."_a, ui::Icon::None, ui::Buttons::OkCancel) ==
+                   ui::Answer::Ok;
+        },
+        false);
+}
+
+bool clsFicherosSalida::booGrabarPieza(const std::string& p_strTemporal,
+                                       const std::string& p_strUnidad,
+                                       const std::string& p_strNombre, bool p_booExtraible) {
+    const bool grabada = booIntentar(
+        [&] {
+            // A drive letter names no folder here.
+            if (destino::booLetraDeUnidad(p_strUnidad)) return ENOENT;
+            // The medium the user was asked for was taken out, or its
+            // folder now lies on another file system.
+            if (p_booExtraible && !destino::booExtraible(p_strUnidad)) return ENODEV;
+            return media::copyOnto(p_strTemporal, p_strUnidad, p_strNombre);
+        },
+        p_strUnidad);
+    if (grabada) ++intPiezasEscritas_;
+    return grabada;
+}
+
+bool clsFicherosSalida::booCopiarADiscos(const std::string& p_strUnidad, int16_t p_intDiscos,
+                                         int64_t p_lngLongitud) {
+    // The scratch file holds taxpayer data: it goes on every return.
+    clsFicheroTemporal temporal;
+    struct Borrado {
+        clsFicheroTemporal& t;
+        ~Borrado() { t.Borrar(); }
+    } borrado{temporal};
+
+    int32_t pieza = 1;
+    int64_t caracteres = 0, lineasPieza = 0;
+    std::string rutaTemporal;
+    bool cancelado = !booIntentar(
+        [&] {
+            errno = 0;
+            rutaTemporal = temporal.strCrear("", "QKA", 0);
+            return rutaTemporal.empty() ? (errno ? errno : EIO) : 0;
+        },
+        fs::tempFolder());
+
+    const std::string texto = strMensaje("300");
+    std::string nombre =
+        nombrePieza(strFicheroSalida_, p_lngLongitud <= kBytesPorDisco ? 0 : pieza);
+    auto ruta = [&] { return p_strUnidad.empty() ? nombre : fs::withSlash(p_strUnidad) + nombre; };
+    MostrarProgreso(pieza, p_intDiscos, texto, ruta());
+
+    if (p_strUnidad.empty()) return false;
+    if (!booExisteFichero(strFicheroDisco_)) return !cancelado;
+
+    textfile::LineReader disco;
+    media::OutputFile trozo;
+    if (!cancelado)
+        cancelado =
+            !booIntentar([&] { return disco.open(strFicheroDisco_) ? 0 : (errno ? errno : EIO); },
+                         strFicheroDisco_);
+    if (!cancelado)
+        cancelado = !booIntentar([&] { return trozo.open(rutaTemporal); }, rutaTemporal);
+
+    std::string linea;
+    bool extraible = false;
+    while (!cancelado) {
+        bool hayLinea = false;
+        // A line that cannot be read is a failure, the end of the file is not.
+        if (!booIntentar(
+                [&] {
+                    hayLinea = disco.next(linea);
+                    return hayLinea || disco.bytesRead() >= disco.size() ? 0 : EIO;
+                },
+                strFicheroDisco_)) {
+            cancelado = true;
+            break;
+        }
+        if (!hayLinea) break;
+        if (lineasPieza == 0) {
+            // Each piece goes onto a disk of its own.
+            extraible = destino::booExtraible(p_strUnidad);
+            if (extraible) {
+                BooAceptar_ = true;
+                if (!booPedirNuevoDisco(p_strUnidad)) {
+                    BooAceptar_ = false;
+                    cancelado = true;
+                    break;
+                }
+            }
+        }
+        trozo.append(linea);
+        trozo.append("\r\n");
+        if (!booIntentar([&] { return trozo.flushIfFull(); }, rutaTemporal)) {
+            cancelado = true;
+            break;
+        }
+        caracteres += static_cast<int64_t>(linea.size());
+        ++lineasPieza;
+        if (caracteres >= kCaracteresPorPieza) {
+            if (!booIntentar([&] { return trozo.finish(); }, rutaTemporal) ||
+                !booGrabarPieza(rutaTemporal, p_strUnidad, nombre, extraible)) {
+                cancelado = true;
+                break;
+            }
+            caracteres = 0;
+            lineasPieza = 0;
+            ++pieza;
+            nombre = nombrePieza(strFicheroSalida_, pieza);
+            MostrarProgreso(pieza, p_intDiscos, texto, ruta());
+            if (!booIntentar([&] { return trozo.open(rutaTemporal); }, rutaTemporal)) {
+                cancelado = true;
+                break;
+            }
+        }
+    }
+    disco.close();
+    if (!cancelado && trozo.isOpen())
+        cancelado = !booIntentar([&] { return trozo.finish(); }, rutaTemporal);
+    // The rest after the last cut is a piece like any other, however short.
+    if (!cancelado && lineasPieza > 0)
+        cancelado = !booGrabarPieza(rutaTemporal, p_strUnidad, nombre, extraible);
+    trozo.discard();
+    fs::removeFile(strFicheroDisco_);
+    return !cancelado;
+}
+
+bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const std::string& p_strUnidad) {
+    bool correcto = true;
+    auto paso = [&](auto&& f) {
+        if (!guard(kTituloMostrar, f)) correcto = false;
+    };
+    intPiezasEscritas_ = 0;
+
+    int64_t longitud = 0;
+    paso([&] {
+        longitud = fs::fileSize(strFicheroDisco_);
+        if (longitud < 0) {
+            longitud = 0;
+            throwError(err::kFileNotFound,
+                       err::describe(err::kFileNotFound) + ": " + strFicheroDisco_);
+        }
+    });
+    // The disks the copy is expected to need, for the drive window and the
+    // progress texts.
+    int16_t discos = 1;
+    paso([&] {
+        const int64_t d = longitud / kBytesPorDisco + 1;
+        if (d > std::numeric_limits<int16_t>::max()) throwError(err::kOverflow);
+        discos = static_cast<int16_t>(d);
+    });
+
+    std::string unidad = text::trim(p_strUnidad);
+    if (!unidad.empty()) {
+        // A single letter is the short form of a drive ("a" -> "A:").
+        if (unidad.size() < 2 && destino::booLetraDeUnidad(unidad))
+            unidad = text::upper(unidad) + ":";
+        BooAceptar_ = true;
+        paso([&] {
+            if (!booCopiarADiscos(unidad, discos, longitud)) correcto = false;
+        });
+    } else {
+        paso([&] {
+            frmSeleccionarUnidad ventana(strIdioma_);
+            auto& v = ventana.ventana();
+            v.countText = text::trim(v.countText) + std::to_string(discos);
+            v.title = strMensaje("301");
+            v.okCaption = strMensaje("302");
+            v.cancelCaption = strMensaje("303");
+            ventana.Show();
+            ui::current().processEvents();
+            BooAceptar_ = ventana.BooAceptar;
+            if (BooAceptar_ && !booCopiarADiscos(ventana.strUnidadSeleccionada(), discos, longitud))
+                correcto = false;
+        });
+    }
+    p_intTotalDiscos = intPiezasEscritas_;
+    return correcto;
+}
+
+}  // namespace orv

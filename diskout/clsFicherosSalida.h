@@ -1,0 +1,106 @@
+#pragma once
+// clsFicherosSalida: copies the disk file of a presentation onto its
+// destination, a folder, in pieces the administration reads byte for byte.
+//
+// Pieces: whole lines of the disk file in order, each ended with CR LF. A
+// piece closes after the line that brings its characters (line ends not
+// counted) to 1,400,000 or more; the last piece holds the rest, however
+// short. A disk file of at most 1,400,000 bytes gives one piece named with
+// the base name alone; a longer one gives pieces named base name + "." +
+// the piece number in three digits or more (".001", ".002", ...).
+//
+// Each piece is built in a scratch file (prefix QKA, mode 0600, in the
+// temporary folder), then written onto the destination under a new name and
+// renamed into place once it is complete on the medium, so no half piece
+// ever stands under a piece's name. When the destination lies on a
+// removable medium the user is asked to insert a disk before each piece.
+// A failing step shows a box with Retry and Cancel (messages 305, 306, 307
+// or the failure's own description) and is repeated as often as the user
+// asks. The disk file is deleted by every copy that reaches its end,
+// completed or cancelled; the scratch file on every return.
+//
+// One object serves one copy: set its members, call booMostrar once, read
+// BooAceptar.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "services/clsGestorMensajes.h"
+
+namespace orv {
+
+class clsGestorProgreso;
+
+class clsFicherosSalida {
+public:
+    static constexpr int64_t kBytesPorDisco = 1400000;
+    static constexpr int64_t kCaracteresPorPieza = 1400000;
+
+    // The source of the window captions, the progress text and the error
+    // texts (group "MEN", language strIdioma). Required.
+    clsGestorMensajesPtr m_GestorMensajes;
+    // The run's progress window, not owned: it receives the percentage, the
+    // step text and the general text of the copy. Null: no progress shown.
+    clsGestorProgreso* m_GestorProgreso = nullptr;
+
+    // Full path of the disk file to copy.
+    void strFicheroDisco(const std::string& v) { strFicheroDisco_ = v; }
+    std::string strFicheroDisco() const { return strFicheroDisco_; }
+    // Base name of the pieces ("OP" followed by the fiscal year).
+    void strFicheroSalida(const std::string& v) { strFicheroSalida_ = v; }
+    std::string strFicheroSalida() const { return strFicheroSalida_; }
+    // Kept for its callers; no operation reads it.
+    void intFicheroDisco(int16_t v) { intFicheroDisco_ = v; }
+    int16_t intFicheroDisco() const { return intFicheroDisco_; }
+    // Run language: exactly "C" gives the Spanish disk prompt, any other
+    // value the Basque one; the messages follow the message table's rule.
+    void strIdioma(const std::string& v) { strIdioma_ = v; }
+    std::string strIdioma() const { return strIdioma_; }
+    // True when a destination was given or accepted in the drive window
+    // and no disk prompt or error box was cancelled.
+    void BooAceptar(bool v) { BooAceptar_ = v; }
+    bool BooAceptar() const { return BooAceptar_; }
+
+    // Finds the destination and copies. `p_strUnidad` is the destination
+    // given by the caller, trimmed here: a folder; a single letter or a
+    // letter with ":" names a drive, which this system does not have (the
+    // copy fails as for a path not found, naming the value); empty: the
+    // user chooses in the drive window. `p_intTotalDiscos` receives, on
+    // every path, the number of pieces written (0 when none was).
+    //
+    // True unless the copy failed (no destination), was cancelled at a disk
+    // prompt or an error box, or an unexpected failure occurred (a box
+    // titled "Cargar Parámetros"). A cancel in the drive window gives True
+    // with BooAceptar False and copies and deletes nothing.
+    bool booMostrar(int16_t& p_intTotalDiscos, const std::string& p_strUnidad);
+
+private:
+    // The copy onto `p_strUnidad`, with the disk count for the progress
+    // texts and the length of the disk file for the piece names.
+    bool booCopiarADiscos(const std::string& p_strUnidad, int16_t p_intDiscos,
+                          int64_t p_lngLongitud);
+    // The disk prompt: true for OK.
+    bool booPedirNuevoDisco(const std::string& p_strUnidad);
+    // True when the path is not empty and names something that exists.
+    bool booExisteFichero(const std::string& p_strRuta) const;
+
+    // Runs a step (0 on success, else the system's error number) until it
+    // succeeds, showing the Retry/Cancel box after each failure; the box
+    // names `p_strSobre`. False once the user cancels (BooAceptar False).
+    bool booIntentar(const std::function<int()>& p_paso, const std::string& p_strSobre);
+    // Writes the finished scratch file onto the destination as
+    // `p_strNombre`; `p_booExtraible` when its piece was asked for on a
+    // removable medium, which must still be there.
+    bool booGrabarPieza(const std::string& p_strTemporal, const std::string& p_strUnidad,
+                        const std::string& p_strNombre, bool p_booExtraible);
+    std::string strMensaje(const std::string& p_strCodigo);
+    void MostrarProgreso(int32_t p_intPieza, int16_t p_intDiscos, const std::string& p_strTexto,
+                         const std::string& p_strDestino);
+
+    std::string strFicheroDisco_, strFicheroSalida_, strIdioma_;
+    int16_t intFicheroDisco_ = 0;
+    bool BooAceptar_ = false;
+    int16_t intPiezasEscritas_ = 0;
+};
+
+}  // namespace orv

@@ -1,0 +1,190 @@
+// The declaration forms, page "34701", of one copy; on the administration
+// copy each form is followed by the barcode page "34702" of its
+// declaration's barcode data, whose images are deleted once printed.
+#include <cstdio>
+
+#include "objects/clsgestorObjetos.h"
+#include "outputs/Registros.h"
+#include "outputs/clsPresentacion.h"
+#include "outside/barcode/clsGeneradorBMP.h"
+#include "outside/fichtmp/clsFicheroTmp.h"
+#include "platform/error.h"
+#include "platform/fs.h"
+#include "platform/text.h"
+#include "run/VersionPrograma.h"
+#include "services/clsGestorParametros.h"
+
+namespace orv {
+
+using namespace orv::literals;
+
+namespace {
+
+// "PDF_BMP_" and the image number in two digits or more.
+std::string strPropiedadImagen(int32_t p_lngImagen) {
+    char nombre[24];
+    std::snprintf(nombre, sizeof nombre, "PDF_BMP_%02d", static_cast<int>(p_lngImagen));
+    return nombre;
+}
+
+}  // namespace
+
+bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion,
+                                               Bintor& p_ProcesadorImpresion,
+                                               bool p_booExistePresentador,
+                                               orv::clsGestorProgreso& p_GestorProgreso,
+                                               int32_t p_lngPaso) {
+    salidas::Pasos paso("Imprimir Declaración"_a);
+    constexpr const char* D = "DECLARANTE";
+    constexpr const char* A = "DECLARANTE_AUX";
+    constexpr const char* O = "DECLARANTE_OT";
+    const std::string codigoProgreso = p_booAdministracion ? "401" : "402";
+    const std::string tituloPagina = salidas::strTituloEjemplar(p_booAdministracion);
+    const salidas::Registros presentador(clsGestorObjetos,
+                                         objPresentador ? objPresentador->colValores : nullptr);
+
+    // The label reads the parameter file: once for the copy's forms.
+    std::string version;
+    paso([&] {
+        if (!clsGestorParametros) throwError(err::kObjectRequired);
+        version = strVersionPrograma(*clsGestorParametros, "2002");
+    });
+
+    for (clsDeclaracion& declaracion : colDeclaraciones) {
+        CollectionPtr valores = newCollection();
+        CollectionPtr pdf347 = newCollection();
+        const salidas::Registros r(clsGestorObjetos, declaracion.objDeclarante
+                                                         ? declaracion.objDeclarante->colValores
+                                                         : nullptr);
+        std::vector<std::string> imagenes;
+
+        std::string referencia;
+        paso([&] { referencia = declaracion.strReferencia(); });
+        ActualizarVentanaProgreso(p_GestorProgreso, codigoProgreso, p_lngPaso, "846", referencia);
+        paso([&] {
+            if (!clsGestorObjetos) throwError(err::kObjectRequired);
+            clsGestorObjetos->booCrearObjeto("PDF347", pdf347);
+        });
+
+        // The marks: when both are set the substitute one wins.
+        paso([&] {
+            if (salidas::booMarca(r.texto(D, "COMPLEMENTARIA"), 'C')) {
+                r.asignar(O, "COMPLEMENTARIA", "X");
+                r.asignar(O, "SUSTITUTIVA", "");
+            }
+        });
+        paso([&] {
+            if (salidas::booMarca(r.texto(D, "SUSTITUTIVA"), 'S')) {
+                r.asignar(O, "COMPLEMENTARIA", "");
+                r.asignar(O, "SUSTITUTIVA", "X");
+            }
+        });
+        // A representative signs for the declarant.
+        paso([&] {
+            const std::string representante = r.texto(A, "NOM_REP");
+            const bool conRepresentante = !representante.empty();
+            r.asignar(O, "FIRMA", conRepresentante ? representante : r.texto(D, "NOM"));
+            r.asignar(O, "CARGO", conRepresentante ? r.texto(A, "CARGO_REP") : r.texto(A, "CARGO"));
+        });
+        paso([&] { r.asignar(D, "SELLO", strSelloDigital); });
+        paso([&] {
+            r.asignar(O, "DOMICILIO",
+                      salidas::strDomicilio(r.texto(A, "SIGLAS"), r.texto(A, "VIA")));
+        });
+        paso([&] { r.asignar(O, "VERSION", version); });
+        paso([&] {
+            if (text::trim(r.texto(A, "NUM")) == "0") r.asignar(A, "NUM", "");
+        });
+        paso([&] { r.asignar(O, "EJ_ADMON", p_booAdministracion ? "X" : ""); });
+        paso([&] { r.asignar(O, "EJ_INTERESADO", p_booAdministracion ? "" : "X"); });
+        // A form without a day of signature has no date line.
+        paso([&] {
+            const int32_t dia = r.entero(A, "DIA");
+            r.asignar(O, "FECHA",
+                      dia == 0 ? std::string()
+                               : salidas::strFechaFirma(r.texto(A, "LOCALIDAD"), dia,
+                                                        r.texto(A, "MES"), r.entero(A, "ANO")));
+        });
+        paso([&] { r.asignar(O, "DECTE_COLECT", p_booExistePresentador ? "X" : ""); });
+        paso([&] { r.asignar(O, "INDIVIDUAL", p_booExistePresentador ? "" : "X"); });
+        paso([&] { r.asignar(O, "DECTE_FIRMA", "X"); });
+
+        if (p_booAdministracion) {
+            paso([&] { return booCalcularBMP(declaracion, pdf347, imagenes); });
+        }
+
+        for (const char* objeto : {D, A, O}) paso([&] { r.imprimir(objeto, valores); });
+        if (p_booAdministracion) {
+            paso([&] {
+                if (!clsGestorObjetos) throwError(err::kObjectRequired);
+                clsGestorObjetos->booObtenerMAC_IMP(pdf347, "PDF347", valores);
+            });
+            paso([&] { presentador.imprimir("PRESENTADOR", valores); });
+        }
+        if (!booImprimir(p_ProcesadorImpresion, valores, "34701", tituloPagina)) paso.Fallar();
+
+        if (p_booAdministracion) {
+            bool conImagenes = false;
+            paso([&] {
+                if (!clsGestorObjetos) throwError(err::kObjectRequired);
+                std::string primera;
+                clsGestorObjetos->RecuperarValor("PDF347", "PDF_BMP_01", primera, pdf347);
+                conImagenes = !primera.empty();
+            });
+            if (conImagenes && !booImprimir(p_ProcesadorImpresion, valores, "34702", tituloPagina))
+                paso.Fallar();
+        }
+        // Every image made for the declaration goes once its page is
+        // printed (or could not be), however many there are: they hold
+        // the declaration's data.
+        for (const std::string& imagen : imagenes) fs::removeFile(imagen);
+    }
+    return paso.booCorrecto();
+}
+
+bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_Declaracion, const CollectionPtr& p_PDF347,
+                                     std::vector<std::string>& p_colImagenes) {
+    salidas::Pasos paso("Calcular BMP");
+    std::unique_ptr<clsGeneradorBMP> generador;
+    paso([&] { generador = std::make_unique<clsGeneradorBMP>(); });
+    CopiarFicheroPDF(p_Declaracion.strFicheroPDF);
+    if (!generador) return false;
+
+    paso([&] {
+        generador->booAjuste(false);
+        generador->intAjusteA(8);
+        generador->intAjusteB(58);
+        generador->strFicheroDatos(p_Declaracion.strFicheroPDF);
+    });
+    int16_t resultado = 0;
+    paso([&] { resultado = generador->booGenerarImagenes(); });
+    // The component has said why in its own box.
+    if (resultado == 0) return false;
+
+    const int16_t numero = generador->intNumeroImagenes();
+    for (int16_t i = 1; i <= numero; ++i) {
+        paso([&] {
+            const std::string imagen = generador->varFicheroImagen(i).toString();
+            p_colImagenes.push_back(imagen);
+            if (!clsGestorObjetos) throwError(err::kObjectRequired);
+            // An image without its place in the record would be missing
+            // from the barcode page: the set is incomplete.
+            return clsGestorObjetos->AsignarValor("PDF347", strPropiedadImagen(i), imagen,
+                                                  p_PDF347);
+        });
+    }
+    return paso.booCorrecto();
+}
+
+void clsPresentacion::CopiarFicheroPDF(const std::string& p_strFichero) {
+    // The copy holds a declarant's data in the clear: it is made readable
+    // by its owner only (a new file of mode 0600 renamed over the old copy).
+    quietly([&] {
+        clsFicheroTmp copia(fs::programFolder());
+        const std::string temporal = copia.strNombreFichero();
+        if (!temporal.empty() && fs::copyFile(p_strFichero, temporal))
+            copia.booMoverA(fs::programFolder() + "/QKAPDF.txt");
+    });
+}
+
+}  // namespace orv

@@ -1,0 +1,111 @@
+// The cut of the disk file into pieces, their names and contents, on a
+// fixed folder (no disk prompts).
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "platform/text.h"
+
+namespace orv {
+namespace {
+
+using namespace orv::literals;
+
+struct Pieza {
+    std::string name;
+    int first, last;  // its lines of the disk file
+};
+
+TEST(Piezas, CutAfterTheLineThatReaches1400000CharactersAndNamedByTheFileLength) {
+    struct Case {
+        const char* what;
+        std::vector<test::Lineas> lines;
+        std::vector<Pieza> pieces;
+        std::string progress;  // the last step text's numbers
+    } cases[] = {
+        {"a small file: the base name", {{10, 250}}, {{"OP2003", 1, 10}}, "1/1"},
+        {"1,399,860 bytes", {{5555, 250}}, {{"OP2003", 1, 5555}}, "1/1"},
+        {"exactly 1,400,000 bytes: one piece, no number",
+         {{5600, 248}},
+         {{"OP2003", 1, 5600}},
+         "1/2"},
+        {"1,400,112 bytes: numbered though one piece",
+         {{5556, 250}},
+         {{"OP2003.001", 1, 5556}},
+         "1/2"},
+        {"the cut falls on the last line: no empty second disk",
+         {{5600, 250}},
+         {{"OP2003.001", 1, 5600}},
+         "2/2"},
+        {"two pieces", {{5601, 250}}, {{"OP2003.001", 1, 5600}, {"OP2003.002", 5601, 5601}}, "2/2"},
+        {"three pieces, each cut past 1,400,000",
+         {{10000, 300}},
+         {{"OP2003.001", 1, 4667}, {"OP2003.002", 4668, 9334}, {"OP2003.003", 9335, 10000}},
+         "3/3"},
+        {"a last piece of 100 characters is kept",
+         {{5600, 250}, {1, 100}},
+         {{"OP2003.001", 1, 5600}, {"OP2003.002", 5601, 5601}},
+         "2/2"},
+        {"a last piece of short lines is kept",
+         {{5600, 250}, {3, 40}},
+         {{"OP2003.001", 1, 5600}, {"OP2003.002", 5601, 5603}},
+         "2/2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Medios sinMedios;  // the destination lies on no removable medium
+        test::Copia copia;
+        const std::string content = test::escribirDisco(copia.disco, c.lines);
+        EXPECT_TRUE(copia.mostrar(copia.destino.path()));
+        EXPECT_TRUE(copia.salida.BooAceptar());
+        EXPECT_EQ(copia.discos, static_cast<int16_t>(c.pieces.size())) << "pieces written";
+
+        std::vector<std::string> names;
+        std::string joined;
+        for (const auto& p : c.pieces) {
+            names.push_back(p.name);
+            const std::string piece = test::readAll(copia.destino.file(p.name));
+            joined += piece;
+            EXPECT_TRUE(piece == test::lineasDe(c.lines, p.first, p.last))
+                << p.name << ": lines " << p.first << "-" << p.last;
+        }
+        EXPECT_EQ(test::nombres(copia.destino.path()), names) << "nothing else on the destination";
+        EXPECT_TRUE(joined == content) << "the pieces are the disk file byte for byte";
+        EXPECT_FALSE(fs::exists(copia.disco)) << "the disk file is deleted";
+        EXPECT_TRUE(copia.ficherosQKA().empty()) << "the scratch file is deleted";
+        EXPECT_TRUE(copia.ui->messages.empty());
+        EXPECT_EQ(copia.textoProgreso(), "Copiando el fichero en el disco " + c.progress);
+    }
+}
+
+TEST(Piezas, ProgressNamesEachTargetAndReachesTheLastPiece) {
+    test::Medios sinMedios;
+    test::Copia copia;
+    test::escribirDisco(copia.disco, {{10000, 300}});
+    ASSERT_TRUE(copia.mostrar(copia.destino.path()));
+    EXPECT_EQ(copia.textoGeneral(), copia.destino.path() + "/OP2003.003");
+    EXPECT_EQ(copia.progreso->curProgreso(), Currency::fromInt(100));
+}
+
+TEST(Piezas, APieceReplacesAFileOfItsName) {
+    test::Medios sinMedios;
+    test::Copia copia;
+    copia.destino.write("OP2003", "an older copy that is much longer than the new one");
+    const std::string content = test::escribirDisco(copia.disco, {{2, 250}});
+    ASSERT_TRUE(copia.mostrar(copia.destino.path()));
+    EXPECT_TRUE(test::readAll(copia.destino.file("OP2003")) == content);
+}
+
+TEST(Piezas, AMissingDiskFileCopiesNothing) {
+    test::Medios sinMedios;
+    test::Copia copia;
+    // Its length cannot be taken: a box, and the result is false.
+    EXPECT_FALSE(copia.mostrar(copia.destino.path()));
+    ASSERT_EQ(copia.ui->messages.size(), 1u);
+    EXPECT_EQ(copia.ui->messages[0].title, "Cargar Parámetros"_a);
+    EXPECT_EQ(copia.discos, 0);
+    EXPECT_TRUE(test::nombres(copia.destino.path()).empty());
+    EXPECT_TRUE(copia.ficherosQKA().empty()) << "the scratch file is deleted on this return too";
+}
+
+}  // namespace
+}  // namespace orv
