@@ -1,12 +1,34 @@
 #include "run/CopiarFichero.h"
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "platform/failure.h"
 #include "platform/fs.h"
 
 namespace orv {
+
+namespace {
+
+// The bytes of one file into another that is already there (and keeps its
+// mode), in large blocks: a data file may be hundreds of megabytes.
+bool booCopiarContenido(const std::string& p_strOrigen, const std::string& p_strDestino) {
+    std::ifstream in(fs::native(p_strOrigen), std::ios::binary);
+    std::ofstream out(fs::native(p_strDestino), std::ios::binary | std::ios::trunc);
+    if (!in || !out) return false;
+    std::vector<char> bloque(1 << 20);
+    while (in) {
+        in.read(bloque.data(), static_cast<std::streamsize>(bloque.size()));
+        if (in.gcount() > 0) out.write(bloque.data(), in.gcount());
+        if (!out) return false;
+    }
+    out.close();
+    return in.eof() && !in.bad() && !out.fail();
+}
+
+}  // namespace
 
 bool booMismoFichero(const std::string& p_strRuta1, const std::string& p_strRuta2) {
     std::error_code ec;
@@ -15,27 +37,20 @@ bool booMismoFichero(const std::string& p_strRuta1, const std::string& p_strRuta
 }
 
 bool booCopiarFichero(const std::string& p_strOrigen, const std::string& p_strDestino) {
+    if (!fs::isRegularFile(p_strOrigen) || p_strDestino.empty()) return false;
+    if (booMismoFichero(p_strOrigen, p_strDestino)) return true;
+    const std::string carpeta = fs::folderOf(p_strDestino);
+    // Mode 0600 from its making; renamed into place once complete.
+    const std::string temporal = fs::makeTempFile(carpeta.empty() ? "." : carpeta, "QKA");
+    if (temporal.empty()) return false;
     bool copiado = false;
     quietly([&] {
-        if (!fs::isRegularFile(p_strOrigen) || p_strDestino.empty()) return;
-        if (booMismoFichero(p_strOrigen, p_strDestino)) {
-            copiado = true;
-            return;
-        }
-        std::string carpeta = fs::folderOf(p_strDestino);
-        std::string temporal = fs::makeTempFile(carpeta.empty() ? "." : carpeta, "QKA");
-        if (temporal.empty()) return;
+        if (!booCopiarContenido(p_strOrigen, temporal)) return;
         std::error_code ec;
-        if (fs::copyFile(p_strOrigen, temporal))
-            std::filesystem::rename(fs::native(temporal), fs::native(p_strDestino), ec);
-        else
-            ec = std::make_error_code(std::errc::io_error);
-        if (ec) {
-            fs::removeFile(temporal);
-            return;
-        }
-        copiado = true;
+        std::filesystem::rename(fs::native(temporal), fs::native(p_strDestino), ec);
+        copiado = !ec;
     });
+    if (!copiado) fs::removeFile(temporal);
     return copiado;
 }
 

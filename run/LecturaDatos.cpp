@@ -309,6 +309,8 @@ void clsMain::Lectura::LineaDeclarante(const std::string& p_strLinea) {
             std::string tipo = "1";
             if (!d.booGuardarRegistro(p_strLinea, tipo)) booErrorGrave_ = true;
         });
+        // Only its additional record changes it.
+        Paso([&] { strReferenciaDeclaracion_ = d.strReferencia(); });
     });
     MostrarProgreso();
     Paso([&] {
@@ -335,7 +337,7 @@ void clsMain::Lectura::LineaAdicionalDeclarante(const std::string& p_strLinea) {
                 !booDatosObligatorios_)
                 booErrorGrave_ = true;
         });
-        Paso([&] { strReferenciaAdicional_ = d.strReferencia(); });
+        Paso([&] { strReferenciaAdicional_ = strReferenciaDeclaracion_ = d.strReferencia(); });
         Paso([&] {
             progreso_.strProcesoGeneral(strTextoAdicional_ + " " + strReferenciaAdicional_);
         });
@@ -399,7 +401,7 @@ void clsMain::Lectura::LineaDeclarado(const std::string& p_strLinea) {
 
         lngBytes_ += kLongitudCorta;
         Paso([&] { op.booComputarNifDecdoErroneo(d); });
-        Paso([&] { op.strReferencia = d.strReferencia(); });
+        op.strReferencia = strReferenciaDeclaracion_;
         op.intNumeroOperacion = lngOperaciones_;
         d.AgregarOperacion(std::move(nueva));
         ++d.lngTotalDeclaradosCalculado;

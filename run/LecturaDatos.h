@@ -90,6 +90,7 @@ private:
     int32_t lngDeclaraciones_ = 0;  // declarant lines read
     int32_t lngOperaciones_ = 0;    // declared-party lines read in the run
     std::string strReferenciaAdicional_;
+    std::string strReferenciaDeclaracion_;  // of the last declaration, for its lines
     std::unique_ptr<clsPresentacion> presentacion_;
     textfile::LineReader lector_;
     CollectionPtr colFallosFormato_;  // the layout faults of the line in hand

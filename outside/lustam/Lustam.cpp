@@ -92,18 +92,21 @@ bool Lustam::booObtenerCamposRegistro(const std::string& p_strRegistro,
     const Record* r = layout_->recordOf(p_strRegistro);
     if (!r) return false;
     // Built apart first, so that a failure leaves the caller's set as it was.
-    auto objects = newCollection();
+    // A record has few objects: they are found by a look along them.
+    std::vector<std::pair<const std::string*, CollectionPtr>> objects;
     try {
         for (const auto& fd : r->fields) {
             for (const auto& object : fd.objects) {
-                if (!objects->contains(object)) objects->add(newCollection(), object);
-                objects->item(object).as<Collection>()->add(lustam::cutField(p_strRegistro, fd),
-                                                            fd.name);
+                CollectionPtr* fields = nullptr;
+                for (auto& [name, its] : objects)
+                    if (text::equalsNoCase(*name, object)) fields = &its;
+                if (!fields) fields = &objects.emplace_back(&object, newCollection()).second;
+                (*fields)->add(lustam::cutField(p_strRegistro, fd), fd.name);
             }
         }
-        for (const auto& [object, fields] : *objects)
-            if (x_colCampos->contains(object)) return false;
-        for (const auto& [object, fields] : *objects) x_colCampos->add(fields, object);
+        for (const auto& [object, fields] : objects)
+            if (x_colCampos->contains(*object)) return false;
+        for (const auto& [object, fields] : objects) x_colCampos->add(fields, *object);
     } catch (...) {
         return false;
     }

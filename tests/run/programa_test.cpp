@@ -246,6 +246,11 @@ TEST(Lectura, NothingAfterASeriousFaultIsRead) {
 }
 
 TEST(Lectura, APresentationOf40000PartiesIsReadWhole) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The same steps run under the sanitizers in the smaller cases; this
+    // size takes minutes there.
+    GTEST_SKIP() << "a run of this size is measured in the optimised build";
+#endif
     // Past the 32,767 lines that a 16-bit counter holds.
     constexpr int32_t kPartes = 40000;
     constexpr int64_t kCentimos = 400000;
