@@ -53,17 +53,21 @@ bool booVacia(const std::string& p_strLinea) {
     return p_strLinea.find_first_not_of(' ') == std::string::npos;
 }
 
-// The trimmed text of a field of an object of a raw field set; throws when
-// the set has no such field.
-std::string strCampo(const CollectionPtr& p_colCampos, const Collection*& p_Objeto,
-                     const char* p_strObjeto, const char* p_strCampo) {
-    if (!p_Objeto) {
-        auto objeto = p_colCampos->item(p_strObjeto).as<Collection>();
-        if (!objeto) throwError(err::kObjectRequired);
-        p_Objeto = objeto.get();
+// The fields of one form object of a raw field set, read trimmed; a set
+// without the object, or an object without the field, throws.
+class CamposObjeto {
+public:
+    CamposObjeto(const CollectionPtr& p_colCampos, const char* p_strObjeto)
+        : campos_(p_colCampos->item(p_strObjeto).as<Collection>()) {
+        if (!campos_) throwError(err::kObjectRequired);
     }
-    return text::trim(p_Objeto->item(p_strCampo).toString());
-}
+    std::string operator()(const char* p_strCampo) const {
+        return text::trim(campos_->item(p_strCampo).toString());
+    }
+
+private:
+    CollectionPtr campos_;
+};
 
 // The amount IMP_OP of a raw field set (whole cents) in units.
 Currency curImporte(const std::string& p_strCentimos) {
@@ -251,6 +255,22 @@ void clsMain::Lectura::Despachar(const std::string& p_strLinea, const std::strin
     }
 }
 
+CollectionPtr clsMain::Lectura::Separar(const std::string& p_strLinea, std::string& p_strTipo) {
+    // The result is not looked at: a set without the party's object fails
+    // the first field read from it.
+    auto campos = newCollection();
+    p_strTipo = "2";
+    main_.m_ProcesadorFicheros->booObtenerCamposRegistro(p_strLinea, campos, p_strTipo);
+    return campos;
+}
+
+bool clsMain::Lectura::booHayDeclaracion() {
+    if (!presentacion_->colDeclaraciones.empty()) return true;
+    Paso([&] { AnotarGrave(0, "803"); });
+    booDatosObligatorios_ = false;
+    return false;
+}
+
 void clsMain::Lectura::MostrarProgreso() {
     Paso([&] {
         // The percentage changes a hundred times in a run: an unchanged one
@@ -321,11 +341,7 @@ void clsMain::Lectura::LineaDeclarante(const std::string& p_strLinea) {
 void clsMain::Lectura::LineaAdicionalDeclarante(const std::string& p_strLinea) {
     lngBytes_ += kLongitudLarga;
     ComprobarLongitud(p_strLinea, kLongitudLarga);
-    if (presentacion_->colDeclaraciones.empty()) {
-        Paso([&] { AnotarGrave(lngDeclaraciones_, "803"); });
-        booDatosObligatorios_ = false;
-        return;
-    }
+    if (!booHayDeclaracion()) return;
     clsDeclaracion& d = presentacion_->colDeclaraciones.last();
     if (d.objDeclarante->booAdicionalCargado) {
         Paso([&] { AnotarGrave(lngDeclaraciones_, "803"); });
@@ -347,25 +363,16 @@ void clsMain::Lectura::LineaAdicionalDeclarante(const std::string& p_strLinea) {
 
 void clsMain::Lectura::LineaDeclarado(const std::string& p_strLinea) {
     ComprobarLongitud(p_strLinea, kLongitudCorta);
-    if (presentacion_->colDeclaraciones.empty()) {
-        Paso([&] { AnotarGrave(0, "803"); });
-        booDatosObligatorios_ = false;
-        return;
-    }
+    if (!booHayDeclaracion()) return;
     Paso([&] {
         clsDeclaracion& d = presentacion_->colDeclaraciones.last();
         clsgestorObjetos& gestor = *main_.m_GestorObjetos;
-        auto campos = newCollection();
-        std::string tipo = "2";
-        main_.m_ProcesadorFicheros->booObtenerCamposRegistro(p_strLinea, campos, tipo);
-        const Collection* declarado = nullptr;
-        const std::string nifDecte = strCampo(campos, declarado, "DECLARADO", "NIF_DECTE");
-        const std::string nifDecdo = strCampo(campos, declarado, "DECLARADO", "NIF_DECDO");
-        const std::string nifRep = strCampo(campos, declarado, "DECLARADO", "NIF_REP");
-        const std::string nomDecdo = strCampo(campos, declarado, "DECLARADO", "NOM_DECDO");
-        const std::string clave = strCampo(campos, declarado, "DECLARADO", "CLAVE");
-        const std::string arrLocal = strCampo(campos, declarado, "DECLARADO", "ARR_LOCAL");
-        (void)nifDecte;
+        std::string tipo;
+        const CollectionPtr campos = Separar(p_strLinea, tipo);
+        const CamposObjeto declarado(campos, "DECLARADO");
+        const std::string nifDecdo = declarado("NIF_DECDO"), nifRep = declarado("NIF_REP"),
+                          nomDecdo = declarado("NOM_DECDO"), clave = declarado("CLAVE"),
+                          arrLocal = declarado("ARR_LOCAL");
 
         clsDeclarado* parte = nullptr;
         Paso([&] {
@@ -381,9 +388,8 @@ void clsMain::Lectura::LineaDeclarado(const std::string& p_strLinea) {
         });
         if (clave == "B" && arrLocal == "X")
             Paso([&] {
-                d.objValidacionArr->booAddDeclarado(
-                    nifDecdo, nifRep, nomDecdo, clave,
-                    curImporte(strCampo(campos, declarado, "DECLARADO", "IMP_OP")));
+                d.objValidacionArr->booAddDeclarado(nifDecdo, nifRep, nomDecdo, clave,
+                                                    curImporte(declarado("IMP_OP")));
             });
         if (parte) Paso([&] { parte->booSumarImportes(campos); });
 
@@ -421,11 +427,7 @@ void clsMain::Lectura::LineaDeclarado(const std::string& p_strLinea) {
 
 void clsMain::Lectura::LineaArrendamiento(const std::string& p_strLinea) {
     ComprobarLongitud(p_strLinea, kLongitudCorta);
-    if (presentacion_->colDeclaraciones.empty()) {
-        Paso([&] { AnotarGrave(0, "803"); });
-        booDatosObligatorios_ = false;
-        return;
-    }
+    if (!booHayDeclaracion()) return;
     clsDeclaracion& d = presentacion_->colDeclaraciones.last();
     if (d.colOperaciones.empty()) {
         Paso([&] { AnotarGrave(lngDeclaraciones_, "807"); });
@@ -434,14 +436,12 @@ void clsMain::Lectura::LineaArrendamiento(const std::string& p_strLinea) {
         return;
     }
     Paso([&] {
-        auto campos = newCollection();
-        std::string tipo = "2";
-        main_.m_ProcesadorFicheros->booObtenerCamposRegistro(p_strLinea, campos, tipo);
-        const Collection* arrendamiento = nullptr;
-        const std::string nifDecte = strCampo(campos, arrendamiento, "ARRENDAMIENTO", "NIF_DECTE");
-        const std::string nifDecdo = strCampo(campos, arrendamiento, "ARRENDAMIENTO", "NIF_DECDO");
-        const std::string nifRep = strCampo(campos, arrendamiento, "ARRENDAMIENTO", "NIF_REP");
-        const std::string nomDecdo = strCampo(campos, arrendamiento, "ARRENDAMIENTO", "NOM_DECDO");
+        std::string tipo;
+        const CollectionPtr campos = Separar(p_strLinea, tipo);
+        const CamposObjeto arrendamiento(campos, "ARRENDAMIENTO");
+        const std::string nifDecte = arrendamiento("NIF_DECTE"),
+                          nifDecdo = arrendamiento("NIF_DECDO"), nifRep = arrendamiento("NIF_REP"),
+                          nomDecdo = arrendamiento("NOM_DECDO");
 
         clsOperacion* op = d.objOperacion(nifDecte, nifDecdo, nifRep, nomDecdo);
         if (!op || op->objDeclarado->colRegistros.size() != 1) {
@@ -459,9 +459,7 @@ void clsMain::Lectura::LineaArrendamiento(const std::string& p_strLinea) {
                     booErrorGrave_ = true;
             });
             Currency importe;
-            Paso([&] {
-                importe = curImporte(strCampo(campos, arrendamiento, "ARRENDAMIENTO", "IMP_OP"));
-            });
+            Paso([&] { importe = curImporte(arrendamiento("IMP_OP")); });
             Paso([&] {
                 if (!d.objValidacionArr->booAddArrendamiento(nifDecdo, nifRep, nomDecdo, "B",
                                                              importe)) {

@@ -43,6 +43,11 @@ private:
     // "005" when the line is not `p_lngNominal` characters long.
     void ComprobarLongitud(const std::string& p_strLinea, std::size_t p_lngNominal);
     void MostrarProgreso();
+    // The raw field set of a sheet line; `p_strTipo` becomes the record the
+    // split names ("2", or "3" for a lease line).
+    CollectionPtr Separar(const std::string& p_strLinea, std::string& p_strTipo);
+    // "803" when no declarant line has opened a declaration yet.
+    bool booHayDeclaracion();
 
     // --- the end of the run ---
     void Finalizar();
