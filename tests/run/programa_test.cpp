@@ -74,7 +74,7 @@ TEST(Ejemplos, EachExampleGivesItsEntriesInOrderAndItsExitStatus) {
     } casos[] = {
         {"valid", {"094", "098"}, 0, kDisco},
         {"filing", {"094", "098"}, 0, kInternet},
-        {"totals", {"094", "801", "840", "099"}, 1, kReglas},
+        {"totals", {"094", "801", "840", "099"}, 1, nullptr},
         {"missing-data", {"094", "095", "099"}, 1, kReglas},
         {"leases", {"094", "841", "099"}, 1, kReglas},
         {"layout", {"094", "050", "099"}, 1, nullptr},
@@ -155,6 +155,14 @@ TEST(Arranque, AParameterFileThatCannotServeEndsTheRunWithStatus2) {
         EXPECT_NE(r.errores.find(c.aviso), std::string::npos) << r.errores;
         EXPECT_FALSE(stdfs::exists(a.errores()));
     }
+}
+
+TEST(Arranque, AnErrorFileThatCannotBeWrittenGivesStatus2) {
+    Anfitrion a;
+    a.parametros(Datos().ejemplo(), {"F_ERRORES=" + a.trabajo.file("NINGUNA/ERRORES.TXT")});
+    Resultado r = a.ejecutar();
+    EXPECT_EQ(r.estado, 2) << r.errores;
+    EXPECT_NE(r.errores.find("Grabar Error"), std::string::npos) << r.errores;
 }
 
 TEST(Arranque, WithoutArgumentsOrDisplayTheProgramSaysHowToStartIt) {
