@@ -150,6 +150,7 @@ void clsMain::Lectura::Empezar() {
     });
 
     Paso([&] {
+        if (!presentacion_) throwError(err::kObjectRequired);
         for (const char* objeto : {"PRESENTADOR", "PRESENTADOR_AUX", "PRESENTADOR_OT"})
             booAgregarObjeto(*main_.m_GestorObjetos, objeto,
                              presentacion_->objPresentador->colValores);

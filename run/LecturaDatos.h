@@ -30,7 +30,8 @@ private:
     // --- the reading loop ---
     void Empezar();
     void Bucle();
-    // One line of the data file; false when the loop must end after it.
+    // One line of the data file: converted, folded to host text, checked
+    // against its layout and, while nothing serious was found, dispatched.
     void LeerLinea(std::string& p_strLinea);
     void Despachar(const std::string& p_strLinea, const std::string& p_strTipo);
     void LineaPresentador(const std::string& p_strLinea, const std::string& p_strTipo);
