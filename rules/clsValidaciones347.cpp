@@ -1,138 +1,173 @@
-// Placeholder bodies: every rule passes and appends nothing, until the rules
-// are written.
+// The rule class: party labels, the word count of names, the mandatory-data
+// rule and the helpers that nothing in the run calls. The rules of the
+// records are in the files reglas_*.cpp, all on the frame of Regla.h.
 #include "rules/clsValidaciones347.h"
+
+#include <optional>
+
+#include "common/clsValBanco.h"
+#include "common/clsValNIF.h"
+#include "objects/clsgestorObjetos.h"
+#include "outputs/clsPresentacion.h"
+#include "platform/error.h"
+#include "platform/fs.h"
+#include "platform/text.h"
+#include "rules/Regla.h"
+#include "run/clsLstDescrip.h"
 
 namespace orv {
 
-bool clsValidaciones347::booValidarDatosObligatorios(clsgestorObjetos*, const CollectionPtr&,
-                                                     const CollectionPtr&, const std::string&,
-                                                     const std::string&, const std::string&) {
-    return true;
+using namespace orv::literals;
+
+// ------------------------------------------------------------------ labels
+
+namespace {
+const std::string& strEtiqueta(const std::string& p_strIdioma, const std::string& p_strCastellano,
+                               const std::string& p_strEuskera) {
+    return text::equalsNoCase(p_strIdioma, "EUS") ? p_strEuskera : p_strCastellano;
 }
-int32_t clsValidaciones347::intObtenerNumeroPalabrasNombre(const std::string&) {
-    return 0;
+const std::string kPresentadorCas = ". Presentador: ", kPresentadorEus = ". Aurkezlea: ";
+const std::string kDeclaranteCas = ". Declarante: ", kDeclaranteEus = ". Aitortzailea: ";
+const std::string kDeclaradoCas = ". Declarado: ", kDeclaradoEus = ". Aitortua: ";
+const std::string kArrendamientoCas = ". Arrendamiento: ", kArrendamientoEus = ". Errentamendua: ";
+}  // namespace
+
+const std::string& clsValidaciones347::strEtiquetaPresentador(
+    const std::string& p_strIdioma) const {
+    return strEtiqueta(p_strIdioma, kPresentadorCas, kPresentadorEus);
 }
-bool clsValidaciones347::booValidarEjercicio(const std::string&, const CollectionPtr&,
-                                             const CollectionPtr&) {
-    return true;
+const std::string& clsValidaciones347::strEtiquetaDeclarante(const std::string& p_strIdioma) const {
+    return strEtiqueta(p_strIdioma, kDeclaranteCas, kDeclaranteEus);
 }
-bool clsValidaciones347::booValidarMaxImportes(const std::string&, const CollectionPtr&,
-                                               const std::string&, const CollectionPtr&) {
-    return true;
+const std::string& clsValidaciones347::strEtiquetaDeclarado(const std::string& p_strIdioma) const {
+    return strEtiqueta(p_strIdioma, kDeclaradoCas, kDeclaradoEus);
 }
-bool clsValidaciones347::booValidarProvinciaPais(const std::string&, const CollectionPtr&,
-                                                 const CollectionPtr&) {
-    return true;
-}
-bool clsValidaciones347::booValidarClaveOperacion(const std::string&, const CollectionPtr&,
-                                                  const CollectionPtr&) {
-    return true;
-}
-bool clsValidaciones347::booValidarOperacionesArr(const std::string&, const CollectionPtr&,
-                                                  const CollectionPtr&) {
-    return true;
-}
-bool clsValidaciones347::booValidarNumOperacionesArr(const OwnedList<clsDDOArr>&,
-                                                     const CollectionPtr&) {
-    return true;
-}
-bool clsValidaciones347::booValidarMonedaIdioma(const std::string&, const CollectionPtr&,
-                                                const CollectionPtr&) {
-    return true;
-}
-bool clsValidaciones347::booValidarNifNombre(const std::string&, const CollectionPtr&,
-                                             const CollectionPtr&) {
-    return true;
-}
-bool clsValidaciones347::booValidarNifNombreDecdo(const std::string&, const CollectionPtr&,
-                                                  const CollectionPtr&, const std::string&) {
-    return true;
-}
-bool clsValidaciones347::booValidarDomicilio(const std::string&, const CollectionPtr&,
-                                             const CollectionPtr&) {
-    return true;
-}
-bool clsValidaciones347::booValidarProvinciaCodPos(const std::string&, const CollectionPtr&,
-                                                   const CollectionPtr&) {
-    return true;
-}
-bool clsValidaciones347::booValidarComplSustit(const std::string&, const CollectionPtr&,
-                                               const CollectionPtr&) {
-    return true;
-}
-bool clsValidaciones347::booValidarContacto(const std::string&, const CollectionPtr&,
-                                            const CollectionPtr&) {
-    return true;
-}
-bool clsValidaciones347::booValidarRepresentante(const std::string&, const CollectionPtr&,
-                                                 const CollectionPtr&) {
-    return true;
-}
-bool clsValidaciones347::booValidarNumDectes(const std::string&, const CollectionPtr&,
-                                             const CollectionPtr&) {
-    return true;
-}
-bool clsValidaciones347::booValidarNumDecdos(const std::string&, const CollectionPtr&,
-                                             const CollectionPtr&) {
-    return true;
-}
-bool clsValidaciones347::booValidarLugarFechaFirma(const std::string&, const CollectionPtr&,
-                                                   const CollectionPtr&) {
-    return true;
-}
-bool clsValidaciones347::booValidarDectesRepetidos(const std::string&, const CollectionPtr&,
-                                                   const CollectionPtr&) {
-    return true;
-}
-bool clsValidaciones347::booValidarModeloEjercicio(int32_t, const CollectionPtr&,
-                                                   const CollectionPtr&, const std::string&,
-                                                   const std::string&) {
-    return true;
-}
-bool clsValidaciones347::booValidarImportesDeclarante(const CollectionPtr&, const CollectionPtr&) {
-    return true;
-}
-bool clsValidaciones347::booValidarDatosAuxiliares(const CollectionPtr&, const CollectionPtr&) {
-    return true;
-}
-bool clsValidaciones347::booObtenerCodigoMes(const std::string&, const clsLstDescrip*,
-                                             std::string& p_strCodMes) {
-    p_strCodMes.clear();
-    return true;
-}
-bool clsValidaciones347::booValidarClave(const std::string&, const clsLstDescrip*) {
-    return true;
+const std::string& clsValidaciones347::strEtiquetaArrendamiento(
+    const std::string& p_strIdioma) const {
+    return strEtiqueta(p_strIdioma, kArrendamientoCas, kArrendamientoEus);
 }
 
-bool clsValidaciones347::booValidarRangoImporte(const Currency&, const Currency&, const Currency&) {
-    return true;
+// ------------------------------------------------------------- word count
+
+int32_t clsValidaciones347::intObtenerNumeroPalabrasNombre(const std::string& p_strNombre) {
+    int32_t palabras = 0;
+    bool enPalabra = false;
+    for (char c : p_strNombre) {
+        if (c == ' ' || c == ',') {
+            if (enPalabra) ++palabras;
+            enPalabra = false;
+        } else {
+            enPalabra = true;
+        }
+    }
+    return enPalabra ? palabras + 1 : palabras;
 }
-bool clsValidaciones347::booValidarCuentaBancaria(const std::string&, const std::string&,
-                                                  const std::string&, const std::string&) {
-    return true;
+
+// ---------------------------------------------------------- mandatory data
+
+const std::vector<std::string>& clsValidaciones347::PropiedadesDeTipo(
+    clsgestorObjetos& p_gestor, const std::string& p_strObjeto, const std::string& p_strTipo,
+    bool p_booImportes) {
+    for (const PropiedadesDeUnTipo& hecho : colPropiedadesDeTipo_)
+        if (hecho.gestor == &p_gestor && hecho.importes == p_booImportes &&
+            hecho.objeto == p_strObjeto && hecho.tipo == p_strTipo)
+            return hecho.nombres;
+    PropiedadesDeUnTipo nuevo{&p_gestor, p_strObjeto, p_strTipo, p_booImportes, {}};
+    CollectionPtr lista = newCollection();
+    p_gestor.ObtenerListaPropiedades(p_strObjeto, lista);
+    for (const auto& entrada : *lista) {
+        std::string nombre = entrada.value.toString();
+        if (p_booImportes && p_gestor.strTipoDato(p_strObjeto, nombre) != "IMPORTE") continue;
+        if (p_gestor.strTag(p_strObjeto, nombre) != p_strTipo) continue;
+        nuevo.nombres.push_back(std::move(nombre));
+    }
+    return colPropiedadesDeTipo_.emplace_back(std::move(nuevo)).nombres;
 }
-std::string clsValidaciones347::strEtiquetaPresentador(const std::string&) const {
-    return {};
+
+bool clsValidaciones347::booValidarDatosObligatorios(clsgestorObjetos* p_GestorObjetos,
+                                                     const CollectionPtr& p_Objeto,
+                                                     const CollectionPtr& p_Errores,
+                                                     const std::string& p_strObjeto,
+                                                     const std::string& p_strReferenciaDeclaracion,
+                                                     const std::string& p_strTipoReg) {
+    static const std::string kTitulo = "Validar Datos Obligatorios";
+    Regla regla(*this, kTitulo, p_Errores);
+    regla.Numero(intNumeroDeclaracionProceso);
+    regla.Referencia(p_strReferenciaDeclaracion);
+    const std::string* idioma = &strIdioma;
+    regla.Paso([&] { idioma = &regla.Presentacion().strIdioma; });
+    regla.IdiomaMensajes(*idioma);
+
+    Registro registro = regla.RegistroDe(p_GestorObjetos, p_strObjeto, p_Objeto);
+    if (!registro) return regla.booResultado();
+    const std::vector<std::string>* nombres = nullptr;
+    regla.Paso(
+        [&] { nombres = &PropiedadesDeTipo(*p_GestorObjetos, p_strObjeto, p_strTipoReg, false); });
+    if (!nombres) return regla.booResultado();
+
+    std::optional<Parte> parte;  // read at the first fault
+    for (const std::string& nombre : *nombres) {
+        if (!regla.Si([&] {
+                return p_GestorObjetos->booErrorDatoObligatorio(p_strObjeto, nombre, p_Objeto);
+            }))
+            continue;
+        if (!parte) parte = regla.ParteDe(registro);
+        std::string descripcion;
+        regla.Paso(
+            [&] { descripcion = p_GestorObjetos->strDescripcion(p_strObjeto, nombre, *idioma); });
+        regla.Anotar(cod347::k095, {descripcion, *parte->etiqueta, parte->nif});
+    }
+    return regla.booResultado();
 }
-std::string clsValidaciones347::strEtiquetaDeclarante(const std::string&) const {
-    return {};
+
+// ------------------------------------------------ helpers without callers
+
+bool clsValidaciones347::booValidarRangoImporte(const Currency& p_curImporte,
+                                                const Currency& p_curMinimo,
+                                                const Currency& p_curMaximo) {
+    return p_curImporte.isZero() || (p_curMinimo <= p_curImporte && p_curImporte <= p_curMaximo);
 }
-std::string clsValidaciones347::strEtiquetaDeclarado(const std::string&) const {
-    return {};
+
+bool clsValidaciones347::booValidarCuentaBancaria(const std::string& p_strEntidad,
+                                                  const std::string& p_strSucursal,
+                                                  const std::string& p_strDC,
+                                                  const std::string& p_strCuenta) {
+    clsValBanco banco;
+    quietly([&] {
+        banco.strEntidad(p_strEntidad);
+        banco.strSucursal(p_strSucursal);
+        banco.strDC(p_strDC);
+        banco.strCuenta(p_strCuenta);
+    });
+    return banco.booValidar();
 }
-std::string clsValidaciones347::strEtiquetaArrendamiento(const std::string&) const {
-    return {};
-}
-bool clsValidaciones347::booAgregarNifsDecl() {
-    return true;
-}
-void clsValidaciones347::ObtenerTipoPersonaEspecial(clsValNIF&, bool& p_booPrimero,
+
+void clsValidaciones347::ObtenerTipoPersonaEspecial(clsValNIF& p_objNif, bool& p_booPrimero,
                                                     bool& p_booSegundo) {
-    p_booPrimero = false;
-    p_booSegundo = false;
+    p_booPrimero = p_objNif.booPJAsociacion() || p_objNif.booPJComunidadDeBienes() ||
+                   p_objNif.booPJComunidadDePropietarios() || p_objNif.booPF();
+    p_booSegundo = !p_booPrimero;
 }
-bool clsValidaciones347::booValidarCodigoPais(const std::string&) {
-    return true;
+
+bool clsValidaciones347::booValidarCodigoPais(const std::string& p_strCodigo) {
+    static const std::string kTitulo = "Validar Código País"_a;
+    return guard(
+        kTitulo,
+        [&] {
+            clsLstDescrip paises;
+            paises.strSeparador = "|";
+            paises.intNumeroCampos = 2;
+            paises.intPosicionClave = 1;
+            paises.intPosicionDescripcion = 2;
+            if (!paises.booCargar_FicDescripciones(fs::prnFolder() + "/PAISES.TXT")) return false;
+            // A code that is no number is no country of the list.
+            int32_t codigo = 0;
+            if (!booLeerEntero(p_strCodigo, codigo)) return false;
+            std::string descripcion;
+            paises.booObtenerDescripcion(codigo, descripcion);
+            return !text::trim(descripcion).empty();
+        },
+        false);
 }
 
 }  // namespace orv

@@ -19,7 +19,9 @@
 //                raw field set (untrimmed field texts)
 //   p_colErrores the run's error collection; entries are appended at its end
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <vector>
 
 #include "model/owned_list.h"
 #include "platform/collection.h"
@@ -32,6 +34,7 @@ class clsgestorObjetos;
 class clsLstDescrip;
 class clsValNIF;
 class clsDDOArr;
+class Regla;
 
 class clsValidaciones347 {
 public:
@@ -111,17 +114,39 @@ public:
     bool booValidarClave(const std::string& p_strClave, const clsLstDescrip* p_ListaClaves);
 
 private:
+    friend class Regla;
+
     bool booValidarRangoImporte(const Currency& p_curImporte, const Currency& p_curMinimo,
                                 const Currency& p_curMaximo);
     bool booValidarCuentaBancaria(const std::string& p_strEntidad, const std::string& p_strSucursal,
                                   const std::string& p_strDC, const std::string& p_strCuenta);
-    std::string strEtiquetaPresentador(const std::string& p_strIdioma) const;
-    std::string strEtiquetaDeclarante(const std::string& p_strIdioma) const;
-    std::string strEtiquetaDeclarado(const std::string& p_strIdioma) const;
-    std::string strEtiquetaArrendamiento(const std::string& p_strIdioma) const;
+    // The party labels: Basque when the language, upper-cased, is "EUS",
+    // else Spanish (also for "E", whose message texts are Basque).
+    const std::string& strEtiquetaPresentador(const std::string& p_strIdioma) const;
+    const std::string& strEtiquetaDeclarante(const std::string& p_strIdioma) const;
+    const std::string& strEtiquetaDeclarado(const std::string& p_strIdioma) const;
+    const std::string& strEtiquetaArrendamiento(const std::string& p_strIdioma) const;
+    // False when two declarations of the presentation have one declarant
+    // identifier (trimmed, upper-cased) or one cannot be read; shows nothing.
     bool booAgregarNifsDecl();
     void ObtenerTipoPersonaEspecial(clsValNIF& p_objNif, bool& p_booPrimero, bool& p_booSegundo);
     bool booValidarCodigoPais(const std::string& p_strCodigo);
+
+    // The names of the properties of `p_strObjeto` carried by lines of
+    // record type `p_strTipo` (only its amounts, TIPO_DATO "IMPORTE", when
+    // `p_booImportes`), in definition order. The dictionary does not change
+    // during a run: each list is asked of it once per rule object.
+    const std::vector<std::string>& PropiedadesDeTipo(clsgestorObjetos& p_gestor,
+                                                      const std::string& p_strObjeto,
+                                                      const std::string& p_strTipo,
+                                                      bool p_booImportes);
+    struct PropiedadesDeUnTipo {
+        const clsgestorObjetos* gestor;
+        std::string objeto, tipo;
+        bool importes;
+        std::vector<std::string> nombres;
+    };
+    std::deque<PropiedadesDeUnTipo> colPropiedadesDeTipo_;
 };
 
 }  // namespace orv

@@ -152,22 +152,23 @@ TEST(Declaracion, TheFourTotalsAreComparedInOrderWithTheDeclaredOnes) {
         std::string totDecdos, totImpOpDec, numInmu, totImpOpArr;
         std::vector<std::string> codigos;
     } casos[] = {
-        {"all agree", "2", "350000", "1", "120000", {}},
-        {"one line less", "3", "350000", "1", "120000", {"801"}},
-        {"one cent", "2", "350001", "1", "120000", {"840"}},
-        {"leases", "2", "350000", "0", "119999", {"842", "841"}},
+        {"all agree", "2", "350000", "1", "150000", {}},
+        {"one line less", "3", "350000", "1", "150000", {"801"}},
+        {"one cent", "2", "350001", "1", "150000", {"840"}},
+        {"leases", "2", "350000", "0", "149999", {"842", "841"}},
         {"all four", "1", "1", "2", "0", {"801", "840", "842", "841"}},
     };
     for (const Caso& c : casos) {
         RunFixture run;
-        ASSERT_TRUE(run.declarante(run.l1({{"TOT_DECDOS", c.totDecdos},
-                                           {"TOT_IMP_OP_DEC", c.totImpOpDec},
-                                           {"NUM_INMU", c.numInmu},
-                                           {"TOT_IMP_OP_ARR", c.totImpOpArr}})));
-        ASSERT_TRUE(run.adicional(run.l8()));
+        ASSERT_TRUE(run.declarante(run.l1Valida({{"TOT_DECDOS", c.totDecdos},
+                                                 {"TOT_IMP_OP_DEC", c.totImpOpDec},
+                                                 {"NUM_INMU", c.numInmu},
+                                                 {"TOT_IMP_OP_ARR", c.totImpOpArr}})));
+        ASSERT_TRUE(run.adicional(run.l8Valida()));
         ASSERT_TRUE(run.declarado(run.l2("22222222J", "B", "150000", {{"ARR_LOCAL", "X"}})));
         ASSERT_TRUE(run.declarado(run.l2("33333333P", "A", "200000")));
-        ASSERT_TRUE(run.arrendamiento(run.l3("22222222J", "120000")));
+        // The lease line brings what the party declared.
+        ASSERT_TRUE(run.arrendamiento(run.l3("22222222J", "150000")));
         clsDeclaracion& d = run.ultima();
         EXPECT_EQ(d.booValidar(run.colErrores), c.codigos.empty()) << c.nombre;
         EXPECT_EQ(run.codigos(), c.codigos) << c.nombre;
@@ -186,7 +187,8 @@ TEST(Declaracion, TheFourTotalsAreComparedInOrderWithTheDeclaredOnes) {
 TEST(Declaracion, TheDeclarantLabelFollowsItsOwnSwitch) {
     for (const char* idioma : {"EUS", "E", "C"}) {
         RunFixture run(false, idioma);
-        ASSERT_TRUE(run.declarante(run.l1({{"TOT_DECDOS", "1"}})));
+        ASSERT_TRUE(run.declarante(run.l1Valida({{"TOT_DECDOS", "1"}})));
+        ASSERT_TRUE(run.adicional(run.l8Valida()));
         EXPECT_FALSE(run.ultima().booValidar(run.colErrores));
         ASSERT_EQ(run.codigos(), std::vector<std::string>{"801"});
         std::string etiqueta = std::string(idioma) == "EUS" ? ". Aitortzailea: " : ". Declarante: ";

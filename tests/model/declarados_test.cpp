@@ -113,7 +113,10 @@ TEST(Declarado, EntriesCarryTheDeclarationCountAndThePresentationReference) {
     RunFixture run;
     ASSERT_TRUE(run.presentador(run.l0()));
     ASSERT_TRUE(run.presentador(run.l6()));
-    ASSERT_TRUE(run.declarante(run.l1()));
+    // A first declaration that passes its checks.
+    ASSERT_TRUE(run.declarante(run.l1Valida({{"TOT_DECDOS", "1"}, {"TOT_IMP_OP_DEC", "400000"}})));
+    ASSERT_TRUE(run.adicional(run.l8Valida()));
+    ASSERT_TRUE(run.declarado(run.l2("B12345674", "A", "400000")));
     ASSERT_TRUE(run.declarante(run.l1()));
     ASSERT_TRUE(run.declarado(run.l2("22222222J", "A", "100")));
     run.colErrores->clear();

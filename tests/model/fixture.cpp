@@ -28,14 +28,18 @@ std::string linea(const Lustam& layout, const std::string& tipo, Campos campos) 
 
 namespace {
 
-std::string conExtra(const Lustam& layout, const std::string& tipo, Campos base, Campos extra) {
-    std::string l = linea(layout, tipo, base);
-    for (const auto& [campo, valor] : extra) {
+// The line with these fields set.
+std::string asignar(const Lustam& layout, std::string l, Campos campos) {
+    for (const auto& [campo, valor] : campos) {
         std::string error;
         EXPECT_TRUE(layout.booAsignarCampo(l, valor, campo, "", 0, error))
             << campo << ": " << error;
     }
     return l;
+}
+
+std::string conExtra(const Lustam& layout, const std::string& tipo, Campos base, Campos extra) {
+    return asignar(layout, linea(layout, tipo, base), extra);
 }
 
 }  // namespace
@@ -79,6 +83,18 @@ std::string RunFixture::l8(Campos extra) const {
                      {"MONEDA", "E"},
                      {"IDIOMA", "C"}},
                     extra);
+}
+
+std::string RunFixture::l1Valida(Campos extra) const {
+    return asignar(ficheros,
+                   l1({{"NOM", "EMPRESA DECLARANTE SA"},
+                       {"NOM_CON", "ANE GARCIA"},
+                       {"TFNO_CON", "944111111"}}),
+                   extra);
+}
+
+std::string RunFixture::l8Valida(Campos extra) const {
+    return asignar(ficheros, l8({{"LOCALIDAD", "BILBAO"}, {"DIA", "15"}, {"ANO", "2004"}}), extra);
 }
 
 std::string RunFixture::l2(const std::string& nif, const std::string& clave,

@@ -56,6 +56,11 @@ struct RunFixture {
     std::string l6(Campos extra = {}) const;
     std::string l1(Campos extra = {}) const;
     std::string l8(Campos extra = {}) const;
+    // The same lines with what the declaration's rules ask beyond them: a
+    // name of three words, a contact and a telephone; a place and a date of
+    // signature.
+    std::string l1Valida(Campos extra = {}) const;
+    std::string l8Valida(Campos extra = {}) const;
     // A declared line of the party `nif` with key `clave` and an amount in
     // cents.
     std::string l2(const std::string& nif, const std::string& clave, const std::string& centimos,

@@ -71,7 +71,8 @@ TEST(Presentador, LinesOutOfOrderGive805AndAreDropped) {
 }
 
 // A line the layout manager cannot split stays held with the record's
-// defaults, fails, and still counts for the order of the next line.
+// defaults, fails, and still counts for the order of the next line (no
+// 805); that line's year check reads the presenter's default year.
 TEST(Presentador, ALineThatCannotBeSplitIsHeldAndFails) {
     RunFixture run;
     Lustam sinFormato;
@@ -80,8 +81,9 @@ TEST(Presentador, ALineThatCannotBeSplitIsHeldAndFails) {
     EXPECT_EQ(run.presentacion->objPresentador->colRegistros.size(), 1u);
     EXPECT_EQ(valor(run, "PRESENTADOR", "NIF_PRE"), "");
     run.presentacion->clsProcesadorFicheros = &run.ficheros;
-    EXPECT_TRUE(run.presentador(run.l6()));
-    EXPECT_TRUE(run.colErrores->empty());
+    EXPECT_FALSE(run.presentador(run.l6()));
+    EXPECT_EQ(run.presentacion->objPresentador->colRegistros.size(), 2u);
+    EXPECT_EQ(run.codigos(), std::vector<std::string>{"834"});
 }
 
 }  // namespace

@@ -19,8 +19,10 @@ TEST(Volumen, MoreThan32767PartiesLoadAndAreFoundAgain) {
 #endif
     constexpr int32_t kPartes = 33000;
     RunFixture run;
-    ASSERT_TRUE(run.declarante(run.l1({{"TOT_DECDOS", std::to_string(kPartes)},
-                                       {"TOT_IMP_OP_DEC", std::to_string(kPartes * 400000LL)}})));
+    ASSERT_TRUE(
+        run.declarante(run.l1Valida({{"TOT_DECDOS", std::to_string(kPartes)},
+                                     {"TOT_IMP_OP_DEC", std::to_string(kPartes * 400000LL)}})));
+    ASSERT_TRUE(run.adicional(run.l8Valida()));
     // One line, its party's identifier (positions 16-24) and name (34-73)
     // changed for each party.
     const std::string modelo = run.l2("P00000000", "B", "400000");

@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "platform/ui.h"
+#include "rules/CodigosMensaje.h"
 #include "run/PuenteValores.h"
 #include "run/clsLstDescrip.h"
 #include "services/ClsGestorErrores.h"
@@ -603,9 +604,13 @@ TEST_F(PrnFiles, EveryMessageTheProgramUsesHasASpanishAndABasqueText) {
     clsGestorMensajes mensajes;
     mensajes.strFicheroMensajes(prn("MENSAJES.TXT"));
     ASSERT_TRUE(mensajes.booCargarTabla());
-    for (const std::string& par : words(kMensajes)) {
-        const std::string codigo = par.substr(0, par.find(':'));
-        const std::string grupo = par.substr(par.find(':') + 1);
+    std::vector<std::pair<std::string, std::string>> pares;
+    for (const std::string& par : words(kMensajes))
+        pares.emplace_back(par.substr(0, par.find(':')), par.substr(par.find(':') + 1));
+    // The codes of the form 347 rules, from the list the rules are written with.
+    for (const CodigoMensaje& c : kCodigosReglas) pares.emplace_back(c.codigo, c.grupo);
+    for (const auto& [codigo, grupo] : pares) {
+        const std::string par = codigo + ":" + grupo;
         const std::string cas = mensajes.strMensaje(codigo, grupo, "C");
         const std::string eus = mensajes.strMensaje(codigo, grupo, "E");
         EXPECT_FALSE(cas.empty()) << par;

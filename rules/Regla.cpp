@@ -1,0 +1,193 @@
+#include "rules/Regla.h"
+
+#include "objects/clsgestorObjetos.h"
+#include "outputs/clsPresentacion.h"
+#include "platform/error.h"
+#include "platform/text.h"
+#include "rules/clsValidaciones347.h"
+#include "services/ClsGestorErrores.h"
+#include "services/clsGestorMensajes.h"
+
+namespace orv {
+
+namespace {
+
+// Whether the Variant, a text, converts to the number type T as the
+// manager would convert it.
+template <class T>
+bool booConvertible(const Variant& v) {
+    return quietly([&] {
+        if constexpr (std::is_same_v<T, Currency>)
+            (void)v.toCurrency();
+        else
+            (void)v.toInt32();
+    });
+}
+
+}  // namespace
+
+// ----------------------------------------------------------------- records
+
+void Registro::Leer(const char* p_strPropiedad, std::string& p_valor) {
+    if (!valores_) return;
+    regla_.Paso([&] { gestor_->RecuperarValor(strObjeto_, p_strPropiedad, p_valor, valores_); });
+}
+
+template <class T>
+void Registro::LeerNumero(const char* p_strPropiedad, T& p_valor) {
+    if (!valores_) return;
+    regla_.Paso([&] {
+        // A lease line holds field texts: one of a number property that is
+        // no number is a fault of the data, which the rule reports by its
+        // own test, not a box. (A text property read into a number is the
+        // manager's type mismatch, with its box.)
+        static const std::string kTipo = std::is_same_v<T, Currency> ? "CUR" : "LNG";
+        const Variant* campo = valores_->find(p_strPropiedad);
+        if (campo && campo->isString() && !booConvertible<T>(*campo) &&
+            gestor_->strTipoMemoria(strObjeto_, p_strPropiedad) == kTipo)
+            return;
+        gestor_->RecuperarValor(strObjeto_, p_strPropiedad, p_valor, valores_);
+    });
+}
+
+void Registro::Leer(const char* p_strPropiedad, int32_t& p_valor) {
+    LeerNumero(p_strPropiedad, p_valor);
+}
+
+void Registro::Leer(const char* p_strPropiedad, Currency& p_valor) {
+    LeerNumero(p_strPropiedad, p_valor);
+}
+
+void Registro::Asignar(const char* p_strPropiedad, const Variant& p_valor) {
+    if (!valores_) return;
+    regla_.Paso([&] { gestor_->AsignarValor(strObjeto_, p_strPropiedad, p_valor, valores_); });
+}
+
+// -------------------------------------------------------------------- rule
+
+Regla::Regla(clsValidaciones347& p_reglas, const std::string& p_strTitulo,
+             const CollectionPtr& p_colErrores)
+    : reglas_(p_reglas),
+      strTitulo_(p_strTitulo),
+      colErrores_(p_colErrores),
+      strReferencia_(&p_reglas.strReferencia),
+      strIdiomaMensajes_(&p_reglas.strIdioma) {}
+
+clsPresentacion& Regla::Presentacion() const {
+    if (!reglas_.objPresentacion) throwError(err::kObjectRequired);
+    return *reglas_.objPresentacion;
+}
+
+clsgestorObjetos& Regla::Gestor() const {
+    clsgestorObjetos* gestor = Presentacion().clsGestorObjetos;
+    if (!gestor) throwError(err::kObjectRequired);
+    return *gestor;
+}
+
+Registro Regla::RegistroDe(const CollectionPtr& p_colDatos, const std::string& p_strObjeto) {
+    clsgestorObjetos* gestor = nullptr;
+    CollectionPtr valores;
+    Paso([&] {
+        gestor = &Gestor();
+        if (!p_colDatos) throwError(err::kObjectRequired);
+        // Looking up never adds: a record that is not there is a failure.
+        valores = p_colDatos->item(p_strObjeto).as<Collection>();
+        if (!valores) throwError(err::kObjectRequired);
+    });
+    return Registro(*this, gestor, p_strObjeto, valores);
+}
+
+Registro Regla::RegistroDe(clsgestorObjetos* p_gestor, const std::string& p_strObjeto,
+                           const CollectionPtr& p_valores) {
+    Paso([&] {
+        if (!p_gestor || !p_valores) throwError(err::kObjectRequired);
+    });
+    return Registro(*this, p_gestor, p_strObjeto, p_gestor ? p_valores : nullptr);
+}
+
+Parte Regla::ParteDe(Registro& p_registro) {
+    static const std::string kSinEtiqueta;
+    const std::string& objeto = p_registro.strObjeto();
+    Parte parte{&kSinEtiqueta, {}};
+    if (objeto == "PRESENTADOR" || objeto == "PRESENTADOR_AUX") {
+        parte.etiqueta = &strEtiquetaPresentador();
+        p_registro.Leer("NIF_PRE", parte.nif);
+    } else if (objeto == "DECLARANTE" || objeto == "DECLARANTE_AUX") {
+        parte.etiqueta = &strEtiquetaDeclarante();
+        p_registro.Leer("NIF_DECTE", parte.nif);
+    } else if (objeto == "DECLARADO" || objeto == "ARRENDAMIENTO") {
+        parte.etiqueta = objeto == "DECLARADO"
+                             ? &strEtiquetaDeclarado()
+                             : &reglas_.strEtiquetaArrendamiento(reglas_.strIdioma);
+        p_registro.Leer("NIF_DECDO", parte.nif);
+        Recortar(parte.nif);
+        if (parte.nif.empty()) p_registro.Leer("NIF_REP", parte.nif);
+    }
+    Recortar(parte.nif);
+    return parte;
+}
+
+RegistroConParte Regla::ParteDe(const CollectionPtr& p_colDatos, const std::string& p_strObjeto) {
+    Registro registro = RegistroDe(p_colDatos, p_strObjeto);
+    Parte parte = ParteDe(registro);
+    return {registro, std::move(parte)};
+}
+
+ParteConAdicional Regla::ParteConAdicionalDe(const CollectionPtr& p_colDatos,
+                                             const std::string& p_strObjeto) {
+    auto [principal, parte] = ParteDe(p_colDatos, p_strObjeto);
+    return {principal, std::move(parte), RegistroDe(p_colDatos, strObjetoAdicional(p_strObjeto))};
+}
+
+const std::string& Regla::strEtiquetaDeclarante() const {
+    return reglas_.strEtiquetaDeclarante(reglas_.strIdioma);
+}
+const std::string& Regla::strEtiquetaDeclarado() const {
+    return reglas_.strEtiquetaDeclarado(reglas_.strIdioma);
+}
+const std::string& Regla::strEtiquetaPresentador() const {
+    return reglas_.strEtiquetaPresentador(reglas_.strIdioma);
+}
+
+void Regla::Anotar(const CodigoMensaje& p_codigo,
+                   std::initializer_list<std::string_view> p_extras) {
+    if (p_codigo.booGrave()) booFallo_ = true;
+    Paso([&] {
+        clsPresentacion& presentacion = Presentacion();
+        if (!presentacion.clsGestorMensajes || !presentacion.clsGestorErrores)
+            throwError(err::kObjectRequired);
+        std::string texto = text::trim(presentacion.clsGestorMensajes->strMensaje(
+            p_codigo.codigo, p_codigo.grupo, *strIdiomaMensajes_));
+        for (std::string_view extra : p_extras) texto.append(extra);
+        presentacion.clsGestorErrores->booActualizarColeccionErrores(
+            lngNumero_, p_codigo.codigo, p_codigo.grupo, texto, *strReferencia_, colErrores_);
+    });
+}
+
+// ----------------------------------------------------------------- helpers
+
+const std::string& strObjetoAdicional(const std::string& p_strObjeto) {
+    static const std::string kPresentador = "PRESENTADOR_AUX", kDeclarante = "DECLARANTE_AUX",
+                             kNinguno;
+    if (p_strObjeto == "PRESENTADOR") return kPresentador;
+    if (p_strObjeto == "DECLARANTE") return kDeclarante;
+    return kNinguno;
+}
+
+std::string strCifras(int32_t n, std::size_t p_minimo) {
+    const bool negativo = n < 0;
+    std::string cifras = std::to_string(negativo ? -int64_t(n) : int64_t(n));
+    if (cifras.size() < p_minimo) cifras.insert(0, p_minimo - cifras.size(), '0');
+    return negativo ? "-" + cifras : cifras;
+}
+
+void Recortar(std::string& s) {
+    if (s.empty() || (s.front() != ' ' && s.back() != ' ')) return;
+    s = text::trim(s);
+}
+
+bool booLeerEntero(const std::string& p_strTexto, int32_t& p_lngValor) {
+    return quietly([&] { p_lngValor = Variant(p_strTexto).toInt32(); });
+}
+
+}  // namespace orv

@@ -1,0 +1,202 @@
+#pragma once
+// The frame that every rule of clsValidaciones347 follows, and that the
+// presentation checks use for their own entries.
+//
+//     static const std::string kTitulo = "booValidarX";
+//     Regla regla(*this, kTitulo, p_colErrores);
+//     Registro r = regla.RegistroDe(p_colDatos, p_strObjeto);
+//     Parte parte = regla.ParteDe(r);
+//     int32_t n = 0;
+//     r.Leer("PROP", n);
+//     if (regla.Si([&] { return n == 0; })) regla.Anotar(cod347::k997, parte);
+//     return regla.booResultado();
+//
+// Failures: an unexpected failure inside a step (a record missing from the
+// collection, an unset presentation or manager, a list that is not there)
+// shows the box titled with the rule's caption, marks the rule failed and
+// the rule goes on with its next step; a test whose condition fails that way
+// counts as met. A record that cannot be found is never made: the reads of
+// it are passed over and the values keep what they held.
+//
+// Reads go through the form-object manager, which shows its own box for a
+// property the record lacks or a type that does not match and leaves the
+// value as it was. On a lease line the record is the line's raw field set:
+// a field text that is no number, read into a number, is a fault of the
+// data that the rule's own test reports; it leaves the value as it was and
+// shows nothing.
+//
+// Entries: the trimmed message text of the code in the rule object's
+// language followed, without separator, by the extra texts (usually the
+// party label and identifier), declaration number 0, the rule object's
+// strReferencia. A "GRV" entry marks the rule failed; an "AVI" entry does
+// not. The rules that depart from this set their number, reference or
+// language of the message texts first.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/collection.h"
+#include "platform/currency.h"
+#include "platform/failure.h"
+#include "rules/CodigosMensaje.h"
+
+namespace orv {
+
+class clsPresentacion;
+class clsgestorObjetos;
+class clsValidaciones347;
+class Regla;
+
+// One value record of the party under test (or the field collection of one
+// object of a raw field set), with the manager that reads it.
+class Registro {
+public:
+    // The name of its form object.
+    const std::string& strObjeto() const { return strObjeto_; }
+    // False when the record could not be found.
+    explicit operator bool() const { return valores_ != nullptr; }
+
+    // Each read is a step of the rule; a value that cannot be read keeps
+    // what it held.
+    void Leer(const char* p_strPropiedad, std::string& p_valor);
+    void Leer(const char* p_strPropiedad, int32_t& p_valor);
+    void Leer(const char* p_strPropiedad, Currency& p_valor);
+    // Replaces a value (AsignarValor of the manager).
+    void Asignar(const char* p_strPropiedad, const Variant& p_valor);
+
+private:
+    friend class Regla;
+    Registro(Regla& p_regla, clsgestorObjetos* p_gestor, std::string p_strObjeto,
+             CollectionPtr p_valores)
+        : regla_(p_regla),
+          gestor_(p_gestor),
+          strObjeto_(std::move(p_strObjeto)),
+          valores_(std::move(p_valores)) {}
+    template <class T>
+    void LeerNumero(const char* p_strPropiedad, T& p_valor);
+
+    Regla& regla_;
+    clsgestorObjetos* gestor_;
+    std::string strObjeto_;
+    CollectionPtr valores_;
+};
+
+// The party an entry names: its label in the labels' language and its
+// identifier.
+struct Parte {
+    const std::string* etiqueta;
+    std::string nif;
+};
+
+// A record and the party it names.
+struct RegistroConParte {
+    Registro registro;
+    Parte parte;
+};
+
+// A presenter or declarant: its main record, the party it names, and its
+// additional record.
+struct ParteConAdicional {
+    Registro principal;
+    Parte parte;
+    Registro adicional;
+};
+
+class Regla {
+public:
+    // A rule of `p_reglas` with the caption of its box and the run's error
+    // collection.
+    Regla(clsValidaciones347& p_reglas, const std::string& p_strTitulo,
+          const CollectionPtr& p_colErrores);
+
+    // --- steps ---
+
+    // Runs a step; an unexpected failure shows the box and marks the rule.
+    template <class F>
+    void Paso(F&& f) {
+        if (!guard(strTitulo_, std::forward<F>(f), false)) booFallo_ = true;
+    }
+    // The condition of a test; true when its evaluation failed (after the
+    // box), since a failed test counts as met.
+    template <class F>
+    bool Si(F&& condicion) {
+        bool valor = true;
+        if (!guard(strTitulo_, [&] { valor = condicion(); })) booFallo_ = true;
+        return valor;
+    }
+    void Fallar() { booFallo_ = true; }
+    // True while no "GRV" entry was appended and nothing failed.
+    bool booResultado() const { return !booFallo_; }
+
+    // --- what the rules reach ---
+
+    // The rule object's presentation; throws when it is unset.
+    clsPresentacion& Presentacion() const;
+    // The presentation's form-object manager; throws when unset.
+    clsgestorObjetos& Gestor() const;
+
+    // The record that `p_colDatos` holds under `p_strObjeto` (a step).
+    Registro RegistroDe(const CollectionPtr& p_colDatos, const std::string& p_strObjeto);
+    // A record given directly, read with the manager given.
+    Registro RegistroDe(clsgestorObjetos* p_gestor, const std::string& p_strObjeto,
+                        const CollectionPtr& p_valores);
+    // The party label of the record's object and the party identifier read
+    // from it: PRESENTADOR and PRESENTADOR_AUX give NIF_PRE, DECLARANTE and
+    // DECLARANTE_AUX NIF_DECTE, DECLARADO and ARRENDAMIENTO NIF_DECDO, or
+    // NIF_REP when that is empty; any other object an empty label and
+    // identifier. The identifier is given trimmed, so that a lease line's
+    // NIF_DECDO of blanks counts as empty as well.
+    Parte ParteDe(Registro& p_registro);
+    // The record under `p_strObjeto` and its party.
+    RegistroConParte ParteDe(const CollectionPtr& p_colDatos, const std::string& p_strObjeto);
+    // The main record under `p_strObjeto` (PRESENTADOR or DECLARANTE), its
+    // party, then its additional record (PRESENTADOR_AUX, DECLARANTE_AUX).
+    ParteConAdicional ParteConAdicionalDe(const CollectionPtr& p_colDatos,
+                                          const std::string& p_strObjeto);
+    // A label of the rule object in the labels' language.
+    const std::string& strEtiquetaDeclarante() const;
+    const std::string& strEtiquetaDeclarado() const;
+    const std::string& strEtiquetaPresentador() const;
+
+    // --- entries ---
+
+    // Appends the entry of the code, its message text followed by the
+    // extra texts (a step).
+    void Anotar(const CodigoMensaje& p_codigo,
+                std::initializer_list<std::string_view> p_extras = {});
+    // The same with the party label and identifier as the extra text.
+    void Anotar(const CodigoMensaje& p_codigo, const Parte& p_parte) {
+        Anotar(p_codigo, {*p_parte.etiqueta, p_parte.nif});
+    }
+    // The departures from the frame's entries.
+    void Numero(int32_t p_lngNumero) { lngNumero_ = p_lngNumero; }
+    void Referencia(const std::string& p_strReferencia) { strReferencia_ = &p_strReferencia; }
+    void IdiomaMensajes(const std::string& p_strIdioma) { strIdiomaMensajes_ = &p_strIdioma; }
+
+private:
+    clsValidaciones347& reglas_;
+    const std::string& strTitulo_;
+    const CollectionPtr& colErrores_;
+    bool booFallo_ = false;
+    int32_t lngNumero_ = 0;
+    const std::string* strReferencia_;
+    const std::string* strIdiomaMensajes_;
+};
+
+// The additional record of a party's main record: PRESENTADOR_AUX for
+// PRESENTADOR, DECLARANTE_AUX for DECLARANTE; "" (no record) for any other.
+const std::string& strObjetoAdicional(const std::string& p_strObjeto);
+
+// `n` in decimal with at least `p_minimo` digits, zeros added in front; a
+// negative number keeps its "-" before them.
+std::string strCifras(int32_t n, std::size_t p_minimo);
+
+// Removes the blanks at both ends; a text without them is not copied.
+void Recortar(std::string& s);
+
+// The number of a code text, as a number field converts it; false, and
+// nothing shown, when the text is no whole number.
+bool booLeerEntero(const std::string& p_strTexto, int32_t& p_lngValor);
+
+}  // namespace orv

@@ -1,0 +1,273 @@
+// Rules of the presenter's and the declarants' own data: address and
+// province, complementary and substitute marks, contact, representative,
+// declared counts, place and date of signature, repeated declarants.
+#include <unordered_set>
+
+#include "common/clsValFecha.h"
+#include "common/clsValNIF.h"
+#include "model/clsDeclaracion.h"
+#include "outputs/clsPresentacion.h"
+#include "platform/error.h"
+#include "platform/text.h"
+#include "rules/Regla.h"
+#include "rules/clsValidaciones347.h"
+#include "run/clsLstDescrip.h"
+
+namespace orv {
+
+namespace {
+
+// Whether the province has a description in the presentation's list.
+bool booProvinciaListada(Regla& regla, int32_t p_lngProvincia) {
+    const clsLstDescrip* provincias = regla.Presentacion().clsProvincias;
+    if (!provincias) throwError(err::kObjectRequired);
+    std::string descripcion;
+    provincias->booObtenerDescripcion(p_lngProvincia, descripcion);
+    return !descripcion.empty();
+}
+
+bool booEsEntidad(const std::string& p_strNif) {
+    clsValNIF nif;
+    nif.strValor(p_strNif);
+    return nif.booPJ();
+}
+
+}  // namespace
+
+// ----------------------------------------------------------------- address
+
+bool clsValidaciones347::booValidarDomicilio(const std::string&, const CollectionPtr& p_colDatos,
+                                             const CollectionPtr& p_colErrores) {
+    static const std::string kTitulo = "booValidarDomicilio";
+    Regla regla(*this, kTitulo, p_colErrores);
+    Registro adicional = regla.RegistroDe(p_colDatos, "DECLARANTE_AUX");
+    Parte parte = regla.ParteDe(adicional);
+    std::string siglas, via;
+    adicional.Leer("SIGLAS", siglas);
+    adicional.Leer("VIA", via);
+    bool otrasPartes = false;
+    for (const char* propiedad : {"NUM", "LET", "ESC", "PISO", "MANO"}) {
+        std::string valor;
+        adicional.Leer(propiedad, valor);
+        otrasPartes = otrasPartes || !valor.empty();
+    }
+    if (!siglas.empty() && via.empty())
+        regla.Anotar(cod347::k820, parte);
+    else if (siglas.empty() && !via.empty())
+        regla.Anotar(cod347::k821, parte);
+    if (otrasPartes && (siglas.empty() || via.empty())) regla.Anotar(cod347::k822, parte);
+    if (!booValidarDatosAuxiliares(p_colDatos, p_colErrores)) regla.Fallar();
+    return regla.booResultado();
+}
+
+bool clsValidaciones347::booValidarDatosAuxiliares(const CollectionPtr& p_Declaracion,
+                                                   const CollectionPtr& p_Errores) {
+    static const std::string kTitulo = "Validar Datos del Declarante";
+    Regla regla(*this, kTitulo, p_Errores);
+    Registro adicional = regla.RegistroDe(p_Declaracion, "DECLARANTE_AUX");
+    std::string provincia, numero, codigoPostal;
+    adicional.Leer("COD_PRO", provincia);
+    adicional.Leer("NUM_POS", numero);
+    // The postal code: the province in two digits and the three after it.
+    regla.Paso([&] {
+        if (text::trim(provincia).empty()) return;
+        if (provincia.size() > 2 || numero.size() > 3) throwError(err::kInvalidCall);
+        codigoPostal.assign(2 - provincia.size(), '0')
+            .append(provincia)
+            .append(3 - numero.size(), '0')
+            .append(numero);
+    });
+    regla.RegistroDe(p_Declaracion, "DECLARANTE_OT").Asignar("COD_POS", codigoPostal);
+    return regla.booResultado();
+}
+
+bool clsValidaciones347::booValidarProvinciaCodPos(const std::string& p_strObjeto,
+                                                   const CollectionPtr& p_colDatos,
+                                                   const CollectionPtr& p_colErrores) {
+    static const std::string kTitulo = "booValidarProvinciaCodPos";
+    Regla regla(*this, kTitulo, p_colErrores);
+    Registro principal = regla.RegistroDe(p_colDatos, p_strObjeto);
+    if (p_strObjeto == "PRESENTADOR") {
+        int32_t provincia = 0;
+        principal.Leer("COD_PRO", provincia);
+        Parte parte = regla.ParteDe(principal);
+        if (provincia == 0 || regla.Si([&] { return !booProvinciaListada(regla, provincia); }))
+            regla.Anotar(cod347::k831, parte);
+        return regla.booResultado();
+    }
+    // A declarant may leave its province empty; one that is no number is
+    // not in the list either.
+    std::string codigo;
+    regla.RegistroDe(p_colDatos, strObjetoAdicional(p_strObjeto)).Leer("COD_PRO", codigo);
+    Parte parte = regla.ParteDe(principal);
+    if (codigo.empty()) return regla.booResultado();
+    int32_t provincia = 0;
+    if (!booLeerEntero(codigo, provincia) ||
+        regla.Si([&] { return !booProvinciaListada(regla, provincia); }))
+        regla.Anotar(cod347::k831, parte);
+    return regla.booResultado();
+}
+
+// ------------------------------------------- marks, contact, representative
+
+bool clsValidaciones347::booValidarComplSustit(const std::string& p_strObjeto,
+                                               const CollectionPtr& p_colDatos,
+                                               const CollectionPtr& p_colErrores) {
+    static const std::string kTitulo = "booValidarComplSustit";
+    Regla regla(*this, kTitulo, p_colErrores);
+    Registro registro = regla.RegistroDe(p_colDatos, p_strObjeto);
+    Parte parte{&regla.strEtiquetaDeclarante(), {}};
+    std::string complementaria, sustitutiva;
+    registro.Leer("NIF_DECTE", parte.nif);
+    registro.Leer("COMPLEMENTARIA", complementaria);
+    registro.Leer("SUSTITUTIVA", sustitutiva);
+    if (complementaria != "C" && complementaria != "X" && !complementaria.empty())
+        regla.Anotar(cod347::k837, parte);
+    if (sustitutiva != "S" && sustitutiva != "X" && !sustitutiva.empty())
+        regla.Anotar(cod347::k838, parte);
+    if (!complementaria.empty() && !sustitutiva.empty()) regla.Anotar(cod347::k845, parte);
+    return regla.booResultado();
+}
+
+bool clsValidaciones347::booValidarContacto(const std::string& p_strObjeto,
+                                            const CollectionPtr& p_colDatos,
+                                            const CollectionPtr& p_colErrores) {
+    static const std::string kTitulo = "booValidarContacto";
+    Regla regla(*this, kTitulo, p_colErrores);
+    auto [registro, parte] = regla.ParteDe(p_colDatos, p_strObjeto);
+    std::string nombre, contacto;
+    int32_t telefono = 0;
+    registro.Leer("NOM", nombre);
+    registro.Leer("TFNO_CON", telefono);
+    registro.Leer("NOM_CON", contacto);
+    if (telefono == 0) regla.Anotar(cod347::k997, parte);
+    if (nombre == contacto && booEsEntidad(parte.nif)) regla.Anotar(cod347::k998, parte);
+    if (intObtenerNumeroPalabrasNombre(contacto) < 2) regla.Anotar(cod347::k014, parte);
+    return regla.booResultado();
+}
+
+bool clsValidaciones347::booValidarRepresentante(const std::string& p_strObjeto,
+                                                 const CollectionPtr& p_colDatos,
+                                                 const CollectionPtr& p_colErrores) {
+    static const std::string kTitulo = "booValidarRepresentante";
+    Regla regla(*this, kTitulo, p_colErrores);
+    auto [principal, parte, adicional] = regla.ParteConAdicionalDe(p_colDatos, p_strObjeto);
+    std::string representante, nombre, cargo;
+    adicional.Leer("NOM_REP", representante);
+    principal.Leer("NOM", nombre);
+    adicional.Leer("CARGO_REP", cargo);
+    // An entity needs a representative of another name, with a position.
+    const bool entidad = booEsEntidad(parte.nif);
+    if (entidad && nombre == representante)
+        regla.Anotar(cod347::k953, parte);
+    else if (entidad && representante.empty())
+        regla.Anotar(cod347::k952, parte);
+    if (!representante.empty() && intObtenerNumeroPalabrasNombre(representante) < 2)
+        regla.Anotar(cod347::k951, parte);
+    if (entidad && cargo.empty()) regla.Anotar(cod347::k954, parte);
+    return regla.booResultado();
+}
+
+// ------------------------------------------------------- declared counts
+
+bool clsValidaciones347::booValidarNumDectes(const std::string& p_strObjeto,
+                                             const CollectionPtr& p_colDatos,
+                                             const CollectionPtr& p_colErrores) {
+    static const std::string kTitulo = "booValidarNumDectes";
+    Regla regla(*this, kTitulo, p_colErrores);
+    auto [registro, parte] = regla.ParteDe(p_colDatos, p_strObjeto);
+    int32_t declarantes = 0;
+    registro.Leer("TOT_DECTES", declarantes);
+    if (declarantes < 2) regla.Anotar(cod347::k847, parte);
+    return regla.booResultado();
+}
+
+bool clsValidaciones347::booValidarNumDecdos(const std::string& p_strObjeto,
+                                             const CollectionPtr& p_colDatos,
+                                             const CollectionPtr& p_colErrores) {
+    static const std::string kTitulo = "booValidarNumDecdos";
+    Regla regla(*this, kTitulo, p_colErrores);
+    auto [registro, parte] = regla.ParteDe(p_colDatos, p_strObjeto);
+    int32_t declarados = 0;
+    registro.Leer("TOT_DECDOS", declarados);
+    // The presenter declares the parties of all its declarants.
+    if (p_strObjeto == "PRESENTADOR") {
+        if (declarados < 2) regla.Anotar(cod347::k960, parte);
+    } else if (declarados < 1) {
+        regla.Anotar(cod347::k849, parte);
+    }
+    return regla.booResultado();
+}
+
+// ------------------------------------------------------------- signature
+
+bool clsValidaciones347::booValidarLugarFechaFirma(const std::string& p_strObjeto,
+                                                   const CollectionPtr& p_colDatos,
+                                                   const CollectionPtr& p_colErrores) {
+    static const std::string kTitulo = "booValidarLugarFechaFirma";
+    Regla regla(*this, kTitulo, p_colErrores);
+    auto [principal, parte, adicional] = regla.ParteConAdicionalDe(p_colDatos, p_strObjeto);
+    // After a warning the date of signature is cleared, for every later
+    // reader of the record.
+    auto anotarYBorrarFecha = [&] {
+        regla.Anotar(cod347::k844, parte);
+        adicional.Asignar("DIA", int32_t(0));
+        adicional.Asignar("MES", std::string());
+        adicional.Asignar("ANO", int32_t(0));
+    };
+    std::string lugar;
+    adicional.Leer("LOCALIDAD", lugar);
+    if (text::trim(lugar).empty()) anotarYBorrarFecha();
+
+    // The month of signature takes no part: the day is judged in January.
+    int32_t dia = 0, ano = 0;
+    adicional.Leer("DIA", dia);
+    adicional.Leer("ANO", ano);
+    clsValFecha fecha;
+    fecha.Formato(tipffDDMMAAAA);
+    fecha.strValor(strCifras(dia, 2) + "01" + strCifras(ano, 4));
+    if (!fecha.booVal_Correcto()) anotarYBorrarFecha();
+    return regla.booResultado();
+}
+
+// --------------------------------------------------- repeated declarants
+
+bool clsValidaciones347::booValidarDectesRepetidos(const std::string& p_strObjeto,
+                                                   const CollectionPtr& p_colDatos,
+                                                   const CollectionPtr& p_colErrores) {
+    static const std::string kTitulo = "booValidarDectesRepetidos";
+    Regla regla(*this, kTitulo, p_colErrores);
+    Parte parte{&regla.strEtiquetaPresentador(), {}};
+    regla.RegistroDe(p_colDatos, p_strObjeto).Leer("NIF_PRE", parte.nif);
+    if (!booAgregarNifsDecl()) regla.Anotar(cod347::k994, parte);
+    return regla.booResultado();
+}
+
+bool clsValidaciones347::booAgregarNifsDecl() {
+    bool correcto = true;
+    const bool recorridas = quietly([&] {
+        if (!objPresentacion) throwError(err::kObjectRequired);
+        const OwnedList<clsDeclaracion>& declaraciones = objPresentacion->colDeclaraciones;
+        std::unordered_set<std::string> vistos;
+        vistos.reserve(static_cast<std::size_t>(declaraciones.count()));
+        for (const clsDeclaracion& declaracion : declaraciones) {
+            // A declaration whose identifier cannot be read counts as a
+            // repeated one; the others are still looked at.
+            const bool leido = quietly([&] {
+                if (!declaracion.objDeclarante || !declaracion.objDeclarante->colValores)
+                    throwError(err::kObjectRequired);
+                const auto registro =
+                    declaracion.objDeclarante->colValores->item("DECLARANTE").as<Collection>();
+                if (!registro) throwError(err::kObjectRequired);
+                std::string nif = text::upper(text::trim(registro->item("NIF_DECTE").toString()));
+                // An identifier that is not given is no key, as in a keyed
+                // collection; its absence is reported as missing data.
+                if (!nif.empty() && !vistos.insert(std::move(nif)).second) correcto = false;
+            });
+            if (!leido) correcto = false;
+        }
+    });
+    return recorridas && correcto;
+}
+
+}  // namespace orv
