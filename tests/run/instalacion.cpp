@@ -194,10 +194,4 @@ std::string escribirParametros(const std::string& fichero, const std::string& da
     return fichero;
 }
 
-bool pendiente(const std::string& fuente) {
-    std::string texto = readAll(sourceDir() + "/" + fuente);
-    return texto.find("not built yet") != std::string::npos ||
-           texto.find("Placeholder bodies") != std::string::npos;
-}
-
 }  // namespace orv::test

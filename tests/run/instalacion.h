@@ -85,8 +85,4 @@ std::string escribirParametros(const std::string& fichero, const std::string& da
                                const std::string& errores,
                                const std::vector<std::string>& cambios = {});
 
-// True while the source file still holds the placeholder of what is not
-// built yet ("not built yet" or "Placeholder bodies").
-bool pendiente(const std::string& fuente);
-
 }  // namespace orv::test

@@ -18,14 +18,6 @@ namespace {
 
 namespace stdfs = std::filesystem;
 
-// What is not built yet on this branch: its cases wait for it.
-#define ESPERA(fuente, que) \
-    if (pendiente(fuente)) GTEST_SKIP() << "waits for " << que << " (" << fuente << ")"
-constexpr const char* kReglas = "rules/clsValidaciones347.cpp";
-constexpr const char* kDisco = "outputs/clsPresentacion_disco.cpp";
-constexpr const char* kCopias = "outputs/clsPresentacion_copias.cpp";
-constexpr const char* kInternet = "outputs/clsPresentacion_internet.cpp";
-
 // One host: a program folder, a work folder holding the parameter and
 // data files, a temporary folder.
 struct Anfitrion {
@@ -70,35 +62,26 @@ TEST(Ejemplos, EachExampleGivesItsEntriesInOrderAndItsExitStatus) {
         const char* ejemplo;
         Codigos codigos;
         int estado;
-        const char* espera;  // what it needs that may not be built yet
     } casos[] = {
-        {"valid", {"094", "098"}, 0, kDisco},
-        {"filing", {"094", "098"}, 0, kInternet},
-        {"totals", {"094", "801", "840", "099"}, 1, nullptr},
-        {"missing-data", {"094", "095", "099"}, 1, kReglas},
-        {"leases", {"094", "841", "099"}, 1, kReglas},
-        {"layout", {"094", "050", "099"}, 1, nullptr},
-        {"internet-extension", {"094", "869", "099"}, 1, nullptr},
+        {"valid", {"094", "098"}, 0},
+        {"filing", {"094", "098"}, 0},
+        {"totals", {"094", "801", "840", "099"}, 1},
+        {"missing-data", {"094", "095", "099"}, 1},
+        {"leases", {"094", "841", "099"}, 1},
+        {"layout", {"094", "050", "099"}, 1},
+        {"internet-extension", {"094", "869", "099"}, 1},
     };
-    int probados = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.ejemplo);
-        if (c.espera && pendiente(c.espera)) continue;
         Anfitrion a;
         a.ejemplo(c.ejemplo);
         Resultado r = a.ejecutar();
         EXPECT_EQ(r.estado, c.estado) << r.errores;
         EXPECT_EQ(unir(a.codigos()), unir(c.codigos));
-        ++probados;
     }
-    if (probados < static_cast<int>(std::size(casos)))
-        std::printf("%d of %zu examples wait for the rules or the outputs\n",
-                    static_cast<int>(std::size(casos)) - probados, std::size(casos));
 }
 
 TEST(Ejemplos, TheValidExampleGivesItsDiskPiecesAndItsPrintedCopies) {
-    ESPERA(kDisco, "the disk file");
-    ESPERA(kCopias, "the printed copies");
     Anfitrion a;
     a.ejemplo("valid");
     Resultado r = a.ejecutar();
@@ -118,7 +101,6 @@ TEST(Ejemplos, TheValidExampleGivesItsDiskPiecesAndItsPrintedCopies) {
 }
 
 TEST(Ejemplos, TheFilingExampleGivesItsFilingFileAndItsReceipt) {
-    ESPERA(kInternet, "the electronic filing");
     Anfitrion a;
     a.ejemplo("filing");
     Resultado r = a.ejecutar();
@@ -277,7 +259,6 @@ TEST(Lectura, APresentationOf40000PartiesIsReadWhole) {
         EXPECT_NE(l.tipo, "GRV") << l.codigo << " " << l.descripcion;
     EXPECT_EQ(test::readAll(a.programa.carpeta() + "/QKADAT.TXT"),
               test::readAll(a.trabajo.file("DATOS.TXT")));
-    ESPERA(kDisco, "the disk file");
     EXPECT_EQ(r.estado, 0) << r.errores;
     EXPECT_EQ(unir(a.codigos()), "094 098");
     // Pieces of at most 1,400,000 characters, OP2003.001 and on.
