@@ -219,6 +219,45 @@ TEST(Lectura, ALineOfTheWrongLengthIsTheLastOneRead) {
     }
 }
 
+TEST(Lectura, AFaultOfOrderOrCountEndsTheReadingWithTheDeclarationNumberOfItsLine) {
+    Datos datos;
+    const std::string decte = nif(30554411), parte = cif(4801122);
+    const std::string l1 = datos.declarante(decte, 1, 400000),
+                      l8 = datos.adicionalDeclarante(decte, "D2003000002"),
+                      l2 = datos.declarado(decte, parte, "A", 400000),
+                      l3 = datos.arrendamiento(decte, parte, 400000);
+    struct Caso {
+        const char* nombre;
+        std::vector<std::string> lineas;
+        const char* codigo;
+        int declaracion;
+    } casos[] = {
+        {"additional record before any declarant", {l8, l1}, "803", 0},
+        {"second additional record", {l1, l8, l8}, "803", 1},
+        {"party line before any declarant", {l2, l1}, "803", 0},
+        {"lease line before any declarant", {l3, l1}, "803", 0},
+        {"lease line before any party line", {l1, l8, l3}, "807", 1},
+        {"lease line of a party declared with key A", {l1, l8, l2, l3}, "202", 1},
+        {"record of no known type", {l1, l8, std::string(250, '5')}, "809", 1},
+        // The first declaration is checked before the second one opens.
+        {"a declaration of fewer parties than it declares",
+         {datos.declarante(decte, 2, 400000), l8, l2, datos.declarante(nif(16077123), 0, 0),
+          datos.adicionalDeclarante(nif(16077123), "D2003000003")},
+         "801",
+         1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Anfitrion a;
+        a.parametros(c.lineas);
+        Resultado r = a.ejecutar();
+        EXPECT_EQ(r.estado, 1) << r.errores;
+        std::vector<LineaError> lineas = leerErrores(a.errores());
+        ASSERT_EQ(unir(a.codigos()), std::string("094 ") + c.codigo + " 099");
+        EXPECT_EQ(std::stoi(lineas[1].correlativo), c.declaracion);
+    }
+}
+
 TEST(Lectura, NothingAfterASeriousFaultIsRead) {
     // The layout example (a letter in an amount of its first declaration)
     // and a second declaration holding an unknown record, which would give
