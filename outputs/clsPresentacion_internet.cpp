@@ -132,17 +132,10 @@ bool clsPresentacion::booAsignarCabeceraInternet() {
     // its declarant.
     const bool colectiva = colDeclaraciones.count() > 1;
     const char* objeto = colectiva ? "PRESENTADOR" : "DECLARANTE";
-    CollectionPtr colValores;
-    paso([&] {
-        if (colectiva) {
-            if (!objPresentador) throwError(err::kObjectRequired);
-            colValores = objPresentador->colValores;
-        } else {
-            colValores = colValoresPrimerDeclarante();
-            if (!colValores) throwError(err::kObjectRequired);
-        }
-    });
-    const salidas::Registros filer(clsGestorObjetos, colValores);
+    // Without a first declaration each of the three reads fails in its own
+    // box.
+    const salidas::Registros filer(
+        clsGestorObjetos, colectiva ? colValoresPresentador() : colValoresPrimerDeclarante());
     int32_t ejercicio = 0;
     std::string nif, nombre;
     paso([&] { ejercicio = filer.entero(objeto, "EJERCICIO"); });

@@ -1,5 +1,7 @@
 #include "platform/ui.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <mutex>
 
@@ -68,7 +70,60 @@ Answer show(const std::string& text, const std::string& title, Icon icon, Button
     return current().message({text, title, icon, buttons, defaultButton});
 }
 
+namespace {
+// The stream on which a console progress line stands unfinished, if any.
+std::FILE* openProgressLine = nullptr;
+
+void endProgressLine() {
+    if (!openProgressLine) return;
+    std::fputc('\n', openProgressLine);
+    std::fflush(openProgressLine);
+    openProgressLine = nullptr;
+}
+}  // namespace
+
+ConsoleProgressView::~ConsoleProgressView() {
+    if (openProgressLine == out_) endProgressLine();
+}
+
+std::string ConsoleProgressView::lineOf(const ProgressLook& look) {
+    std::string line;
+    auto join = [&](const std::string& part, const char* separator) {
+        std::string t = text::trim(part);
+        if (t.empty()) return;
+        if (!line.empty()) line += separator;
+        line += t;
+    };
+    join(look.caption, "");
+    join(look.process.visible ? look.process.text : std::string(), ": ");
+    if (look.bar.visible && look.percent.visible) join(look.percent.text, " ");
+    join(look.general.visible ? look.general.text : std::string(), " - ");
+    return line.substr(0, kColumns);
+}
+
+void ConsoleProgressView::paint(const ProgressLook& look) {
+    if (!terminal_ || !shown_ || !out_) return;
+    // A message box has ended the line: it is drawn anew.
+    if (openProgressLine != out_) drawn_.clear();
+    std::string line = lineOf(look);
+    if (line == drawn_ && openProgressLine == out_) return;
+    drawn_ = line;
+    std::fprintf(out_, "\r%s\x1b[K", text::toUtf8(line).c_str());
+    std::fflush(out_);
+    openProgressLine = out_;
+}
+
+void ConsoleProgressView::show(const ProgressLook& look) {
+    shown_ = true;
+    paint(look);
+}
+
+std::unique_ptr<ProgressView> ConsoleUi::createProgressView(ProgressEvents) {
+    return std::make_unique<ConsoleProgressView>(stderr, ::isatty(::fileno(stderr)) == 1);
+}
+
 Answer ConsoleUi::message(const Message& m) {
+    endProgressLine();
     Answer a = defaultAnswer(m);
     std::string t = text::toUtf8(m.title), body = text::toUtf8(m.text);
     std::fprintf(stderr, "[%s] %s: %s -> %s\n", iconWord(m.icon), t.c_str(), body.c_str(),

@@ -6,6 +6,7 @@
 // (each box written to stderr in UTF-8, answered with its default button, so
 // that a run without a display never blocks), and the recording fake of the
 // tests. All texts passed in are code page 1252.
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <utility>
@@ -202,6 +203,27 @@ std::unique_ptr<UiService> install(std::unique_ptr<UiService> service);
 Answer show(const std::string& text, const std::string& title, Icon icon = Icon::Information,
             Buttons buttons = Buttons::Ok, int defaultButton = 1);
 
+// The progress window of the console: its caption, texts and percentage on
+// one line of `out`, rewritten in place, when `terminal` says that `out` is
+// a terminal; nothing at all otherwise, so that a log stays clean. The line
+// is drawn once the window is shown, again only when what it says changed,
+// and ended when the view goes (or a message box of the console comes).
+class ConsoleProgressView : public HeadlessProgressView {
+public:
+    ConsoleProgressView(std::FILE* out, bool terminal) : out_(out), terminal_(terminal) {}
+    ~ConsoleProgressView() override;
+    void paint(const ProgressLook& look) override;
+    void show(const ProgressLook& look) override;
+    // The line for `look` (code page 1252), at most kColumns characters.
+    static std::string lineOf(const ProgressLook& look);
+    static constexpr std::size_t kColumns = 79;
+
+private:
+    std::FILE* out_;
+    bool terminal_;
+    std::string drawn_;
+};
+
 class ConsoleUi : public UiService {
 public:
     Answer message(const Message& m) override;
@@ -209,6 +231,8 @@ public:
     std::string chooseFile(const std::string&, const std::string&, const std::string&) override {
         return {};
     }
+    // A ConsoleProgressView on stderr.
+    std::unique_ptr<ProgressView> createProgressView(ProgressEvents events) override;
     // Writes the window's title, count and entries to stderr and cancels it.
     bool chooseDrive(DriveWindow& window) override;
 };

@@ -81,7 +81,7 @@ const std::vector<std::string>& clsValidaciones347::PropiedadesDeTipo(
         if (p_gestor.strTag(p_strObjeto, nombre) != p_strTipo) continue;
         nuevo.nombres.push_back(std::move(nombre));
     }
-    return colPropiedadesDeTipo_.emplace_back(std::move(nuevo)).nombres;
+    return colPropiedadesDeTipo_.emplace_front(std::move(nuevo)).nombres;
 }
 
 bool clsValidaciones347::booValidarDatosObligatorios(clsgestorObjetos* p_GestorObjetos,

@@ -19,7 +19,7 @@
 //                raw field set (untrimmed field texts)
 //   p_colErrores the run's error collection; entries are appended at its end
 #include <cstdint>
-#include <deque>
+#include <forward_list>
 #include <string>
 #include <vector>
 
@@ -135,7 +135,9 @@ private:
     // The names of the properties of `p_strObjeto` carried by lines of
     // record type `p_strTipo` (only its amounts, TIPO_DATO "IMPORTE", when
     // `p_booImportes`), in definition order. The dictionary does not change
-    // during a run: each list is asked of it once per rule object.
+    // during a run: each list is asked of it once per rule object. A rule
+    // object is made for every operation and kept all run, so an empty one
+    // takes nothing from the heap.
     const std::vector<std::string>& PropiedadesDeTipo(clsgestorObjetos& p_gestor,
                                                       const std::string& p_strObjeto,
                                                       const std::string& p_strTipo,
@@ -146,7 +148,7 @@ private:
         bool importes;
         std::vector<std::string> nombres;
     };
-    std::deque<PropiedadesDeUnTipo> colPropiedadesDeTipo_;
+    std::forward_list<PropiedadesDeUnTipo> colPropiedadesDeTipo_;
 };
 
 }  // namespace orv

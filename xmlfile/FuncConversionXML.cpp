@@ -88,6 +88,7 @@ std::string strFormatearValorXML(const CollectionPtr& p_colValores, const clsCam
     const std::string caption = "Formatear valor XML"_a;
     std::string valor;
     if (!guard(caption, [&] {
+            if (!p_colValores) throwError(err::kObjectRequired);
             const auto registro = p_colValores->item(p_Campo.strObjeto).as<Collection>();
             if (!registro) throwError(err::kObjectRequired);
             valor = text::trim(registro->item(p_Campo.strPropiedad).toString());

@@ -201,6 +201,7 @@ def layout():
 
 EXAMPLE_SET = {
     "valid": (valid, ini()),
+    "filing": (valid, ini(internet="DECLARACION.347")),
     "totals": (totals, ini()),
     "missing-data": (mandatory, ini()),
     "leases": (leases, ini()),

@@ -137,6 +137,18 @@ TEST(Internet, RefusalsOfTheGeneratorBecomeOneSeriousEntryAndNoReceipt) {
     }
 }
 
+// Without a first declaration the header cannot be read: one box a read
+// (the filer's record counted no box of its own), and nothing is filed.
+TEST(Internet, WithoutDeclarationsTheHeaderFailsOnceAReadAndNothingIsFiled) {
+    SalidasFixture run;
+    EXPECT_FALSE(presentar(run));
+    EXPECT_EQ(run.titulos(), (std::vector<std::string>{"", "", ""}));
+    EXPECT_TRUE(run.xml.entradas.empty());
+    EXPECT_EQ(run.xml.generaciones, 0);
+    EXPECT_TRUE(run.bintor.llamadas.empty());
+    EXPECT_EQ(run.presentacion->colInternet, nullptr);
+}
+
 TEST(HojaInternet, TheReceiptShowsTheFileAsWrittenAndTheParameterAsGiven) {
     struct Caso {
         int64_t tamano;

@@ -111,8 +111,7 @@ TEST_F(ValueBridge, RawFieldsBecomeTypedValues) {
 // A huge amount once loaded as 0 and passed every amount check.
 TEST_F(ValueBridge, AmountTooLargeForCurrencyFailsTheLineAndIsNotLoaded) {
     ASSERT_TRUE(booAgregarObjeto(gestor, "DECLARADO", valores));
-    auto raw = rawFields("DECLARADO",
-                         {{"IMP_OP", "999999999999999999999"}, {"EJERCICIO", "2003"}});
+    auto raw = rawFields("DECLARADO", {{"IMP_OP", "999999999999999999999"}, {"EJERCICIO", "2003"}});
     EXPECT_FALSE(booCargarValoresObjeto(gestor, raw, valores, "DECLARADO"));
     EXPECT_EQ(record("DECLARADO")->item("IMP_OP"), Variant(Currency()));
     EXPECT_EQ(record("DECLARADO")->item("EJERCICIO"), Variant(int32_t{2003}));

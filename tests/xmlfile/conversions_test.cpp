@@ -60,9 +60,13 @@ TEST(ConversionXML, FormatterGivesEachFormatCode) {
     // A property the record lacks: the box, and nothing.
     clsCampo_XML falta;
     falta.strObjeto = "OTRO";
-    EXPECT_EQ(strFormatearValorXML(newCollection(), falta), "");
-    ASSERT_EQ(cajas->messages.size(), 1u);
-    EXPECT_EQ(cajas->messages[0].title, "Formatear valor XML");
+    // No collection at all: the same box, not a crash.
+    for (const CollectionPtr& registros : {newCollection(), CollectionPtr()}) {
+        cajas->messages.clear();
+        EXPECT_EQ(strFormatearValorXML(registros, falta), "");
+        ASSERT_EQ(cajas->messages.size(), 1u);
+        EXPECT_EQ(cajas->messages[0].title, "Formatear valor XML");
+    }
 }
 
 TEST(ConversionXML, LongTextForms) {

@@ -1,0 +1,20 @@
+#pragma once
+// Copying a whole file, as the run copies of the program folder need it.
+#include <string>
+
+namespace orv {
+
+// True when both paths name one existing file (through links or other
+// names alike).
+bool booMismoFichero(const std::string& p_strRuta1, const std::string& p_strRuta2);
+
+// Copies the source file to the target path, replacing a target there. The
+// copy is written with mode 0600 under a new name beside the target and
+// renamed into place once complete, so a failed copy leaves the earlier
+// target as it was and a target that is a link is replaced, not followed.
+// When source and target are one file nothing is written (the source is
+// never emptied) and the result is true. False on any failure, with no
+// message.
+bool booCopiarFichero(const std::string& p_strOrigen, const std::string& p_strDestino);
+
+}  // namespace orv

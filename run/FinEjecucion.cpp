@@ -1,0 +1,156 @@
+// The end of the run: the last checks, the outputs, the closing entry, the
+// error file and the end of the presentation.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "outputs/clsPresentacion.h"
+#include "outside/bintor/Bintor.h"
+#include "platform/failure.h"
+#include "platform/fs.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+#include "progress/clsGestorProgreso.h"
+#include "run/LecturaDatos.h"
+#include "services/ClsGestorErrores.h"
+
+namespace orv {
+
+namespace {
+
+namespace stdfs = std::filesystem;
+
+// The documents (PDF files) now in the print processor's folder.
+std::set<std::string> documentosEn(const std::string& p_strCarpeta) {
+    std::set<std::string> nombres;
+    std::error_code ec;
+    for (stdfs::directory_iterator it(fs::native(p_strCarpeta), ec), fin; !ec && it != fin;
+         it.increment(ec))
+        if (it->path().extension() == ".pdf") nombres.insert(it->path().string());
+    return nombres;
+}
+
+// Says on the standard output where each document printed since
+// `p_Antes` went, in the order they were finished.
+void AnunciarDocumentos(const std::string& p_strCarpeta, const std::set<std::string>& p_Antes) {
+    std::vector<std::tuple<stdfs::file_time_type, std::size_t, std::string>> nuevos;
+    for (const std::string& d : documentosEn(p_strCarpeta)) {
+        if (p_Antes.count(d)) continue;
+        std::error_code ec;
+        nuevos.emplace_back(stdfs::last_write_time(d, ec), d.size(), d);
+    }
+    std::sort(nuevos.begin(), nuevos.end());
+    for (const auto& [momento, longitud, documento] : nuevos)
+        std::printf("Documento impreso: %s\n", documento.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+void clsMain::Lectura::Finalizar() {
+    Paso([&] { ui::current().setBusy(false); });
+    Paso([&] { lector_.close(); });
+    Paso([&] { ui::current().setBusy(true); });
+
+    if (!progreso_.booCancelado() && !booErrorGrave_ && presentacion_ &&
+        !presentacion_->colDeclaraciones.empty()) {
+        ValidarDeclaracion(presentacion_->colDeclaraciones.last());
+        if (!booErrorGrave_ && presentacion_->colDeclaraciones.count() >= 2 && !booPresentador_)
+            Paso([&] { AnotarGrave(0, "020"); });
+        if (!booErrorGrave_ && booPresentador_)
+            Paso([&] {
+                if (!presentacion_->booValidarResto(colErrores_)) booErrorGrave_ = true;
+            });
+    }
+    Paso([&] { ui::current().setBusy(false); });
+
+    if (progreso_.booCancelado()) {
+        Paso([&] {
+            Anotar(0, "111", "MEN", strMensaje("111", "MEN"));
+            main_.strCodigoCierre_ = "111";
+        });
+    } else {
+        if (!booErrorGrave_) ObtenerSalidas();
+        Paso([&] {
+            const char* codigo = booErrorGrave_ ? "099" : "098";
+            Anotar(0, codigo, "MEN", strMensaje(codigo, "MEN"), strReferenciaAdicional_);
+            main_.strCodigoCierre_ = codigo;
+        });
+    }
+
+    Paso([&] {
+        std::string texto = strMensaje("114", "MEN");
+        if (!progreso_.booCancelado()) progreso_.strProcesoEnCurso(texto);
+    });
+    GrabarErrores();
+    Paso([&] {
+        if (!progreso_.booCancelado())
+            progreso_.curProgreso(progreso_.curProgreso() + Currency::fromInt(50));
+    });
+
+    Paso([&] { colErrores_.reset(); });
+    Paso([&] {
+        if (presentacion_) presentacion_->Terminar();
+        presentacion_.reset();
+    });
+}
+
+void clsMain::Lectura::ObtenerSalidas() {
+    Paso([&] { progreso_.curProgreso(Currency()); });
+    Bintor& impresion = *main_.m_ProcesadorImpresion;
+    std::string carpeta;
+    std::set<std::string> antes;
+    Paso([&] {
+        carpeta = impresion.strCarpetaDocumentos();
+        antes = documentosEn(carpeta);
+    });
+    ProducirSalidas(impresion);
+    Paso([&] { AnunciarDocumentos(carpeta, antes); });
+}
+
+void clsMain::Lectura::ProducirSalidas(Bintor& impresion) {
+    if (!strFicheroInternet_.empty()) {
+        Paso([&] {
+            if (!presentacion_->booObtenerInternet(progreso_, impresion, colErrores_))
+                booErrorGrave_ = true;
+        });
+        return;
+    }
+    bool aceptado = false;
+    Paso([&] {
+        if (!presentacion_->booSeleccionarUnidad(progreso_, aceptado)) booErrorGrave_ = true;
+    });
+    if (aceptado && !booErrorGrave_) {
+        Paso([&] {
+            if (!presentacion_->booObtenerSalidas(progreso_, impresion, booPresentador_))
+                booErrorGrave_ = true;
+        });
+    } else {
+        // Disks refused, or not written: nothing is printed.
+        Paso([&] { Anotar(0, "304", "AVI", strMensaje("304", "AVI")); });
+    }
+}
+
+void clsMain::Lectura::GrabarErrores() {
+    bool todas = static_cast<bool>(colErrores_);
+    Paso([&] {
+        // Each entry on its own: one that cannot be written does not keep
+        // the next ones out of the file.
+        for (const auto& entrada : *colErrores_) {
+            bool escrita = false;
+            Paso([&] {
+                escrita = main_.m_GestorErrores->booGrabarError(entrada.value.as<Collection>());
+            });
+            todas &= escrita;
+        }
+    });
+    // The error file is written through a buffer: a line that did not reach
+    // it is told when it is closed, before it is copied.
+    Paso([&] { todas &= main_.m_GestorErrores->booCerrarFicheroErrores(); });
+    main_.booFicheroErroresEscrito_ = todas && colErrores_ && !colErrores_->empty();
+}
+
+}  // namespace orv

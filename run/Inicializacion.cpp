@@ -1,0 +1,149 @@
+// The initialisation of a run: every component brought into working order,
+// strictly in order, up to the first step that fails.
+#include <utility>
+
+#include "objects/clsgestorObjetos.h"
+#include "outside/bintor/Bintor.h"
+#include "outside/lustam/Lustam.h"
+#include "platform/error.h"
+#include "platform/fs.h"
+#include "platform/text.h"
+#include "platform/ui.h"
+#include "run/clsLstDescrip.h"
+#include "run/clsMain.h"
+#include "services/ClsGestorErrores.h"
+#include "services/clsGestorMensajes.h"
+#include "services/clsGestorParametros.h"
+#include "services/clsInterfazAlmac.h"
+#include "xmlfile/clsGestor_XML.h"
+
+namespace orv {
+
+using namespace orv::literals;
+
+namespace {
+
+std::string strDefinicion(const char* p_strNombre) {
+    return fs::prnFolder() + "/" + p_strNombre;
+}
+
+// The steps in order. A step runs only while none has failed; it fails by
+// giving false (its component has said why, where it says anything) or by
+// an unexpected failure, shown in one box that names the step.
+class Secuencia {
+public:
+    template <class F>
+    void operator()(std::string p_strPaso, F&& f) {
+        if (fallo_) return;
+        paso_ = std::move(p_strPaso);
+        try {
+            if (!std::forward<F>(f)()) fallo_ = true;
+        } catch (...) {
+            ui::show(paso_ + "\r\n" + describeCurrentFailure().description,
+                     "Inicializando Aplicación"_a);
+            fallo_ = true;
+        }
+    }
+    // The next step keeps the text of the one before.
+    template <class F>
+    void operator()(F&& f) {
+        (*this)(paso_, std::forward<F>(f));
+    }
+    bool correcto() const { return !fallo_; }
+
+private:
+    std::string paso_;
+    bool fallo_ = false;
+};
+
+}  // namespace
+
+bool clsMain::booInicializarAplicacion() {
+    Secuencia paso;
+    clsGestorParametros& parametros = *m_GestorParametros;
+    std::string lineaComandos;
+
+    paso("Inicializando variables ...", [&] {
+        lineaComandos = strLineaComandos;
+        definiciones_ = {strDefinicion("PAR_ENTRADA.TXT"), strDefinicion("F_ENT.TXT"),
+                         strDefinicion("F_LOG.TXT"),       strDefinicion("F_PDF.TXT"),
+                         strDefinicion("MESES.TXT"),       strDefinicion("PROVINCIAS.TXT"),
+                         strDefinicion("PAISES.TXT"),      strDefinicion("CLAVES.TXT")};
+        return true;
+    });
+    paso("Cargando fichero de configuración ..."_a,
+         [&] { return parametros.booCargar_FicConfiguracion(definiciones_.parEntrada); });
+    paso("Cargando fichero de parámetros ..."_a, [&] {
+        bool aceptado = false;
+        bool cargado = parametros.booCargar_FicParametros(lineaComandos, aceptado);
+        booParametrosCargados_ = !parametros.strFicheroParametros.empty();
+        return cargado && aceptado;
+    });
+    paso("Validando Fichero de parámetros ..."_a, [&] {
+        std::string error;
+        if (parametros.booValidarParametros(error)) return true;
+        ui::show(error, "Fichero INI", ui::Icon::Warning);
+        return false;
+    });
+    paso("Obteniendo nombre del fichero de datos ...", [&] {
+        parametros.strParametro("F_DATOS");
+        return true;
+    });
+    paso("Configurando el interfaz de almacenamiento ...", [&] {
+        m_InterfazAlmacenamiento->strFicheroObjetos(strDefinicion("OBJ_OBJ.TXT"));
+        m_InterfazAlmacenamiento->strFicheroPropiedades(strDefinicion("OBJ_PRO.TXT"));
+        return true;
+    });
+    paso("Cargando el gestor de Objetos ...",
+         [&] { return m_GestorObjetos->booCargarGestorObjetos(m_InterfazAlmacenamiento.get()); });
+    paso("Cargando el gestor de Ficheros ...",
+         [&] { return m_ProcesadorFicheros->booCargarDefinicion(definiciones_.fEnt); });
+    paso("Cargando el procesador del PDF ...",
+         [&] { return m_ProcesadorPDF->booCargarDefinicion(definiciones_.fPdf); });
+    paso("Cargando el gestor XML ...", [&] {
+        m_GestorXML->strQKANET = fs::programFolder() + "/QKANET.TXT";
+        m_GestorXML->lngMaxDeclaraciones = 26;
+        m_GestorXML->lngMaxTamano = 5000000;
+        return m_GestorXML->booCargarFormato(strDefinicion("F_XML.TXT"));
+    });
+    paso("Cargando el gestor de Errores ...", [&] {
+        m_GestorErrores->strFicheroErrores = parametros.strParametro("F_ERRORES");
+        // The manager deletes only a regular file and says why it cannot.
+        if (!m_GestorErrores->booEliminarFicheroErrores()) return false;
+        return m_GestorErrores->booInicializar(definiciones_.fLog);
+    });
+    paso("Cargando definición de impresos ..."_a, [&] {
+        if (!m_ProcesadorImpresion->booCargarDefinicionImpresos(strDefinicion("DEF_IMP.TXT")))
+            return false;
+        m_ProcesadorImpresion->strImpresora(parametros.strParametro("IMPRESORA"));
+        return true;
+    });
+    paso([&] {
+        m_ProcesadorImpresion->strRutaImagenes(fs::programFolder() + "/_WMF");
+        // The document stays open for the outputs, which print into it.
+        m_ProcesadorImpresion->booIniciarDocumento();
+        return true;
+    });
+    paso("Cargando gestor de mensajes ...", [&] {
+        m_GestorMensajes->strFicheroMensajes(strDefinicion("MENSAJES.TXT"));
+        return m_GestorMensajes->booCargarTabla();
+    });
+    paso([&] {
+        std::pair<clsLstDescrip*, const std::string*> listas[] = {
+            {m_Meses.get(), &definiciones_.meses},
+            {m_Provincias.get(), &definiciones_.provincias},
+            {m_Paises.get(), &definiciones_.paises},
+            {m_Claves.get(), &definiciones_.claves}};
+        for (auto& [lista, fichero] : listas) {
+            lista->intNumeroCampos = 2;
+            lista->intPosicionClave = 1;
+            lista->intPosicionDescripcion = 2;
+            lista->strSeparador = "|";
+            if (!lista->booCargar_FicDescripciones(*fichero)) return false;
+        }
+        return true;
+    });
+    return paso.correcto();
+}
+
+}  // namespace orv
