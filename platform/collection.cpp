@@ -291,7 +291,7 @@ void Collection::clear() {
     slots_.clear();
     keyed_ = 0;
     hashBits_ = 0;
-    lastFound_ = 0;
+    lastFound_ = kNone;
 }
 
 }  // namespace orv

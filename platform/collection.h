@@ -133,6 +133,8 @@ private:
     // Up to this many keyed items a key is looked for by a scan of the
     // hashes; beyond it through an index.
     static constexpr int32_t kScan = 16;
+    // No cell: a scan that starts behind it starts at the first.
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
     // The entries stay in their cells. While nothing was moved or removed
     // the cells are in the order of the positions; after that order_ lists
@@ -150,7 +152,7 @@ private:
     std::vector<uint32_t> free_;         // cells of removed items
     std::vector<int32_t> slots_;         // index by hash: cell + 1, 0 free
     int32_t keyed_ = 0;                  // items with a key
-    mutable std::size_t lastFound_ = 0;  // the cell a key was found in last
+    mutable std::size_t lastFound_ = kNone;  // the cell a key was found in last
     // One bit of each key's hash: a key whose bit is not set is not there
     // (removed keys keep their bits until the collection is cleared).
     uint64_t hashBits_ = 0;
