@@ -220,6 +220,23 @@ def records_md(objects, props):
     for rec in RECORDS_BARCODE:
         out += record_table(rec, data=False)
     out += [
+        "## Temporary files of a declaration",
+        "",
+        "Each declaration keeps two text files in the temporary folder (`$TMPDIR`,",
+        "else `/tmp`; mode 0600), lines ended by CR LF, deleted when the presentation",
+        "ends or, at the latest, when the declaration is released:",
+        "",
+        "- the disk copy (name beginning `QKD`): the declarant line (`1`) with",
+        "  ORIGEN_FIC (`Y` when the parameter flag QKA is set, else `M`), SOPORTE `D`,",
+        "  SELLO (the seal of the run), COMPLEMENTARIA `C` when its value is `C` or",
+        "  `X` and SUSTITUTIVA `S` when its value is `S` or `X` (otherwise those two",
+        "  fields stay as the line had them), then the declaration's declared-party",
+        "  and lease lines in file order. The declarant's additional line (`8`) is not",
+        "  copied. The disk file is the presenter line followed by every disk copy.",
+        "- the barcode-data file (name beginning `QKP`): one barcode record for each",
+        "  line of the disk copy, in the same order; a record that cannot be built is",
+        "  an empty line.",
+        "",
         "## The error file",
         "",
         "One line per piece of the description of each error entry, code page 1252,",
