@@ -1,6 +1,7 @@
 // The declaration forms, page "34701", of one copy; on the administration
 // copy each form is followed by the barcode page "34702" of its
 // declaration's barcode data, whose images are deleted once printed.
+#include <algorithm>
 #include <cstdio>
 
 #include "objects/clsgestorObjetos.h"
@@ -25,6 +26,15 @@ std::string strPropiedadImagen(int32_t p_lngImagen) {
     char nombre[24];
     std::snprintf(nombre, sizeof nombre, "PDF_BMP_%02d", static_cast<int>(p_lngImagen));
     return nombre;
+}
+
+// The places for image paths that a PDF347 record has, PDF_BMP_01 on (as
+// many as the data dictionary defines), counted up to `p_maximo`.
+std::size_t lugaresImagen(const Collection& p_PDF347, std::size_t p_maximo) {
+    std::size_t lugares = 0;
+    while (lugares < p_maximo && p_PDF347.contains(strPropiedadImagen(int32_t(lugares) + 1)))
+        ++lugares;
+    return lugares;
 }
 
 }  // namespace
@@ -133,6 +143,29 @@ bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion,
             });
             if (conImagenes && !booImprimir(p_ProcesadorImpresion, valores, "34702", tituloPagina))
                 paso.Fallar();
+            // Images beyond the record's places follow, in order, on further
+            // barcode pages: each with the record's places holding the next
+            // ones (those past the last image empty).
+            const std::size_t lugares = conImagenes ? lugaresImagen(*pdf347, imagenes.size()) : 0;
+            for (std::size_t desde = lugares; lugares > 0 && desde < imagenes.size();
+                 desde += lugares) {
+                bool lleno = false;
+                paso([&] {
+                    bool asignado = true;
+                    for (std::size_t k = 0; k < lugares; ++k)
+                        asignado &= clsGestorObjetos->AsignarValor(
+                            "PDF347", strPropiedadImagen(int32_t(k) + 1),
+                            desde + k < imagenes.size() ? imagenes[desde + k] : std::string(),
+                            pdf347);
+                    CollectionPtr textos = newCollection();
+                    asignado &= clsGestorObjetos->booObtenerMAC_IMP(pdf347, "PDF347", textos);
+                    for (const auto& e : *textos) valores->item(e.key) = e.value;
+                    lleno = asignado;
+                    return asignado;
+                });
+                if (!lleno || !booImprimir(p_ProcesadorImpresion, valores, "34702", tituloPagina))
+                    paso.Fallar();
+            }
         }
         // Every image made for the declaration goes once its page is
         // printed (or could not be), however many there are: they hold
@@ -162,10 +195,18 @@ bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_Declaracion, const Collec
     if (resultado == 0) return false;
 
     const int16_t numero = generador->intNumeroImagenes();
+    // The record takes the first images; the barcode page prints the rest
+    // in its places after them.
+    std::size_t lugares = 0;
+    paso([&] {
+        if (!p_PDF347) throwError(err::kObjectRequired);
+        lugares = lugaresImagen(*p_PDF347, std::size_t(std::max<int16_t>(numero, 0)));
+    });
     for (int16_t i = 1; i <= numero; ++i) {
         paso([&] {
             const std::string imagen = generador->varFicheroImagen(i).toString();
             p_colImagenes.push_back(imagen);
+            if (std::size_t(i) > lugares) return true;
             if (!clsGestorObjetos) throwError(err::kObjectRequired);
             // An image without its place in the record would be missing
             // from the barcode page: the set is incomplete.

@@ -310,8 +310,9 @@ def L2(name, t, **kw):
     return L(name, t[0], t[1], **kw)
 
 
-# Barcode images a declaration may have: the barcode page prints them all,
-# eight a sheet (about 4,900 declared-party records).
+# Barcode images the barcode page takes at a time, eight a sheet (some 7,000
+# declared-party records); a declaration with more has the page printed
+# again with the next ones.
 PDF_BMP_IMAGES = 999
 
 OBJECTS = [

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "outside/barcode/clsGeneradorBMP.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "salidas_fixture.h"
@@ -213,6 +214,60 @@ TEST(PaginaCodigos, TheBarcodePageFollowsItsFormAndEveryImageIsDeletedAfterIt) {
     ASSERT_GE(codigos.imagenes.size(), 9u);
     EXPECT_EQ(codigos.imagenes.count(run.enPagina(codigos, "PDF347", "PDF_BMP_09")), 1u);
     for (const std::string& imagen : codigos.imagenes) EXPECT_FALSE(fs::exists(imagen)) << imagen;
+    EXPECT_TRUE(imagenesTemporales(run).empty());
+}
+
+// A declaration with more images than PDF347 has places (999 in the data
+// dictionary, some 7,000 parties) lost the rest, with a box each, and its
+// run closed with 099. Here the dictionary gives PDF347 four places.
+TEST(PaginaCodigos, ImagesBeyondTheRecordsPlacesFollowInOrderOnFurtherBarcodePages) {
+    constexpr std::size_t kLugares = 4;
+    test::DiccionarioLugares cuatroLugares(kLugares);
+    SalidasFixture run;
+    run.cargar(false, 1, 60);
+    run.parametro("COP_INT", "0");
+    run.presentacion->clsGestorObjetos = &cuatroLugares.gestor;
+    // Each image's bytes at its page, in the order of the page's places.
+    std::vector<std::string> impresas;
+    run.bintor.estado = [&](Pagina& p) {
+        if (p.codigo != "34702") return;
+        for (const char* lugar : {"PDF_BMP_01", "PDF_BMP_02", "PDF_BMP_03", "PDF_BMP_04"}) {
+            const std::string imagen = run.enPagina(p, "PDF347", lugar);
+            if (!imagen.empty()) impresas.push_back(test::readAll(imagen));
+        }
+    };
+    imprimir(run, false, "34701");
+    EXPECT_EQ(run.titulos(), std::vector<std::string>{});
+
+    // The images of the declaration's barcode data, made again.
+    clsGeneradorBMP generador;
+    generador.strFicheroDatos(run.presentacion->colDeclaraciones.first().strFicheroPDF);
+    ASSERT_NE(generador.booGenerarImagenes(), 0);
+    std::vector<std::string> esperadas;
+    for (int16_t i = 1; i <= generador.intNumeroImagenes(); ++i) {
+        const std::string imagen = generador.varFicheroImagen(i).toString();
+        esperadas.push_back(test::readAll(imagen));
+        fs::removeFile(imagen);
+    }
+    ASSERT_GT(esperadas.size() % kLugares, 0u);  // the last page has empty places
+    EXPECT_TRUE(impresas == esperadas) << impresas.size() << " of " << esperadas.size();
+    const std::size_t paginas = (esperadas.size() + kLugares - 1) / kLugares;
+    // The form, its barcode pages, then the disk label.
+    std::vector<std::string> codigos = {"34701"};
+    codigos.insert(codigos.end(), paginas, "34702");
+    codigos.push_back("34704");
+    EXPECT_EQ(run.bintor.codigos(), codigos);
+    // Every page has the values of the form but its images.
+    const Pagina& forma = run.bintor.paginas.front();
+    for (std::size_t i = 1; i <= paginas && i < run.bintor.paginas.size(); ++i) {
+        const Pagina& p = run.bintor.paginas[i];
+        EXPECT_EQ(p.titulo, forma.titulo);
+        EXPECT_EQ(p.imagenes.size(), i < paginas ? kLugares : esperadas.size() % kLugares);
+        test::Valores sinImagenes = p.valores;
+        for (const char* k : {"K_1001", "K_1002", "K_1003", "K_1004"})
+            sinImagenes[k] = forma.valores.at(k);
+        EXPECT_EQ(sinImagenes, forma.valores) << i;
+    }
     EXPECT_TRUE(imagenesTemporales(run).empty());
 }
 

@@ -79,6 +79,30 @@ TEST(SalidasReales, TheCopiesSayWhoDeclaresWhatAndTheBarcodePageReadsBack) {
     EXPECT_EQ(leido, datos);
 }
 
+// Images beyond PDF347's places (four here, as formularios_test.cpp) on
+// further barcode pages: the sheets read back give every record in order.
+TEST(SalidasReales, BarcodePagesBeyondTheRecordsPlacesReadBackInOrder) {
+    test::DiccionarioLugares cuatroLugares(4);
+    SalidasReales run;
+    run.cargar(false, 1, 60);
+    run.parametro("COP_INT", "0");
+    run.presentacion->clsGestorObjetos = &cuatroLugares.gestor;
+    bool aceptado = false;
+    ASSERT_TRUE(run.presentacion->booSeleccionarUnidad(run.progreso, aceptado));
+    ASSERT_TRUE(run.presentacion->booObtenerSalidas(run.progreso, run.impresora, false));
+    EXPECT_TRUE(run.titulos().empty()) << run.ui->messages.front().text;
+
+    const auto pdf = run.documentos();
+    ASSERT_EQ(pdf.size(), 2u);  // administration copy, label
+    // The form and three barcode pages: nine images, four a page.
+    EXPECT_EQ(test::pdfInfo(pdf[0], "Pages"), "4");
+    test::TempDir hojas;
+    std::string leido;
+    for (const std::string& hoja : test::pdfPictures(pdf[0], hojas.path(), 300))
+        for (const std::string& simbolo : test::pdf417Symbols(hoja)) leido += simbolo;
+    EXPECT_EQ(leido, test::readAll(run.presentacion->colDeclaraciones.first().strFicheroPDF));
+}
+
 TEST(SalidasReales, TheDiskPieceIsTheDiskFile) {
     SalidasReales run(true);
     run.presentacion->fabricaSalidaDiscos = nullptr;  // the disk output library's

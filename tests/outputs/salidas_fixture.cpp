@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "platform/fs.h"
+#include "services/clsInterfazAlmac.h"
 
 namespace orv::test {
 
@@ -87,6 +90,19 @@ std::string SalidasFixture::valor(const Valores& valores, const char* objeto,
     const std::string clave = "K_" + std::to_string(gestor.lngContador(objeto, propiedad));
     auto it = valores.find(clave);
     return it == valores.end() ? "<ninguno>" : it->second;
+}
+
+DiccionarioLugares::DiccionarioLugares(std::size_t lugares) {
+    const std::string prn = sourceDir() + "/prn/";
+    std::string filas;
+    std::istringstream todas(readAll(prn + "OBJ_PRO.TXT"));
+    for (std::string fila; std::getline(todas, fila);)
+        if (fila.rfind("PDF347|", 0) != 0 || std::stoul(fila.substr(7)) <= lugares)
+            filas += fila + "\n";
+    clsInterfazAlmac almacen;
+    almacen.strFicheroObjetos(prn + "OBJ_OBJ.TXT");
+    almacen.strFicheroPropiedades(carpeta.write("OBJ_PRO.TXT", filas));
+    EXPECT_TRUE(gestor.booCargarGestorObjetos(&almacen));
 }
 
 }  // namespace orv::test

@@ -8,6 +8,7 @@
 
 #include "../model/fixture.h"
 #include "fakes.h"
+#include "objects/clsgestorObjetos.h"
 #include "progress/clsGestorProgreso.h"
 
 namespace orv::test {
@@ -43,6 +44,16 @@ struct SalidasFixture : RunFixture {
     std::string enPagina(const Pagina& pagina, const char* objeto, const char* propiedad) {
         return valor(pagina.valores, objeto, propiedad);
     }
+};
+
+// The data dictionary of _PRN with `lugares` places for barcode images in
+// PDF347 (PDF_BMP_01 on) instead of its 999: the images of a few dozen
+// parties are then more than the record holds. Put in a presentation in
+// place of its manager, once its records are loaded.
+struct DiccionarioLugares {
+    TempDir carpeta;
+    clsgestorObjetos gestor;
+    explicit DiccionarioLugares(std::size_t lugares);
 };
 
 }  // namespace orv::test
