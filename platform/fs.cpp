@@ -75,7 +75,9 @@ bool copyFile(const std::string& from, const std::string& to) {
     std::ifstream in(native(from), std::ios::binary);
     std::ofstream out(native(to), std::ios::binary | std::ios::trunc);
     if (!in || !out) return false;
-    out << in.rdbuf();
+    // Streaming an empty buffer counts as a failed insertion: an empty file
+    // is copied by the truncation alone.
+    if (in.peek() != std::ifstream::traits_type::eof()) out << in.rdbuf();
     out.flush();
     return static_cast<bool>(out) && !in.bad();
 }

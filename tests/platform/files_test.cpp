@@ -91,7 +91,8 @@ TEST(TextFile, LineWriterKeepsItsFileOpenAndWritesTheBytesOfAppendLine) {
     textfile::LineWriter w;
     ASSERT_TRUE(w.open(viaWriter));
     for (int i = 0; i < 5000; ++i) {
-        std::string line = "line " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 300), 'x');
+        std::string line =
+            "line " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 300), 'x');
         ASSERT_TRUE(textfile::appendLine(viaAppend, line));
         ASSERT_TRUE(w.append(line));
         // Whoever reads the file through the platform finds every line.
@@ -234,6 +235,21 @@ TEST(Files, TempFileIsPrivateAndNamedByPrefix) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_NE(fs::makeTempFile(d.path(), "QKD"), f);
     EXPECT_EQ(fs::makeTempFile(d.file("missing"), "QKD"), "");
+}
+
+// An empty source was reported as a failed copy (and QKAPDF.txt not made).
+TEST(Files, CopyFileCopiesEveryByteAnEmptyFileToo) {
+    TempDir d;
+    const std::string destino = d.write("destino.txt", "an older, longer content");
+    for (const std::string& contenido :
+         {std::string(), std::string("a\r\nb\0c", 6), std::string(3 << 20, 'x')}) {
+        SCOPED_TRACE(contenido.size());
+        EXPECT_TRUE(fs::copyFile(d.write("origen.txt", contenido), destino));
+        EXPECT_EQ(readAll(destino), contenido);
+    }
+    EXPECT_FALSE(fs::copyFile(d.file("missing.txt"), destino));
+    EXPECT_FALSE(fs::copyFile(d.path(), destino));  // a folder
+    EXPECT_FALSE(fs::copyFile(d.file("origen.txt"), d.file("no/such/folder.txt")));
 }
 
 TEST(Files, ExclusiveFileHeldByAnotherProcessIsNeitherTakenNorEmptied) {

@@ -191,6 +191,11 @@ TEST(Lectura, DataFilesThatHoldNoPresentation) {
         Resultado r = a.ejecutar();
         EXPECT_EQ(r.estado, 1) << r.errores;
         EXPECT_EQ(unir(a.codigos()), unir(c.codigos));
+        // The run's copy of a data file, an empty one too.
+        if (stdfs::exists(a.trabajo.file("DATOS.TXT"))) {
+            EXPECT_EQ(test::readAll(a.programa.carpeta() + "/QKADAT.TXT"),
+                      test::readAll(a.trabajo.file("DATOS.TXT")));
+        }
     }
 }
 
