@@ -128,8 +128,9 @@ void clsMain::Lectura::ProducirSalidas(Bintor& impresion) {
             if (!presentacion_->booObtenerSalidas(progreso_, impresion, booPresentador_))
                 booErrorGrave_ = true;
         });
-    } else {
-        // Disks refused, or not written: nothing is printed.
+    } else if (!aceptado) {
+        // The user declined the disks: nothing is printed. A disk file that
+        // could not be built or written is that serious error alone.
         Paso([&] { Anotar(0, "304", "AVI", strMensaje("304", "AVI")); });
     }
 }

@@ -1,7 +1,8 @@
 // The run controller in the test's own process, with the recording UI: the
 // command line, the creation of the components, the initialisation, the
-// run copies, a cancelled run, the conversion from the OEM code page and
-// the console's progress line.
+// run copies, a cancelled run, the conversion from the OEM code page, the
+// end of a run whose disk file cannot be built and the console's progress
+// line.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -240,6 +241,53 @@ TEST(Lectura, AnElectronicFilingNameOfBlanksChoosesNoFiling) {
     Main(sinNombre.parametros());
     Main(blancos.parametros({"F_INTERNET=\"   \""}));
     EXPECT_EQ(codigos(blancos.ficheroErrores), codigos(sinNombre.ficheroErrores));
+}
+
+// The recording UI that, at the first round of events (when the first
+// declaration is complete), puts a folder in the place of every disk file
+// of the run made so far, so that the disk file cannot be built.
+class UiSinFicheroDisco : public ui::RecordingUi {
+public:
+    explicit UiSinFicheroDisco(std::string p_strTemporal) : temporal_(std::move(p_strTemporal)) {}
+    void processEvents() override {
+        if (eventRounds == 0) {
+            std::vector<std::filesystem::path> discos;
+            for (const auto& e : std::filesystem::directory_iterator(temporal_))
+                if (e.path().filename().string().rfind("QKD", 0) == 0) discos.push_back(e.path());
+            for (const auto& disco : discos) {
+                std::filesystem::remove(disco);
+                std::filesystem::create_directory(disco);
+            }
+            rotos = static_cast<int>(discos.size());
+        }
+        RecordingUi::processEvents();
+    }
+    int rotos = 0;
+
+private:
+    std::string temporal_;
+};
+
+// A disk file that could not be built also gave the warning 304, which says
+// that the user declined the disks.
+TEST(FinEjecucion, ADiskFileThatCannotBeBuiltEndsWith099WithoutThe304OfDeclinedDisks) {
+    Ejecucion e;
+    auto propia = std::make_unique<UiSinFicheroDisco>(e.temporal.path());
+    UiSinFicheroDisco& sinDisco = *propia;
+    auto anterior = ui::install(std::move(propia));
+    const int estado = Main(e.parametros());
+    const auto devuelta = ui::install(std::move(anterior));  // sinDisco, to be read
+    EXPECT_GT(sinDisco.rotos, 0);
+    EXPECT_EQ(estado, 1);
+    EXPECT_EQ(unir(codigos(e.ficheroErrores)), "094 099");
+    // The failure was told in its box.
+    ASSERT_EQ(sinDisco.messages.size(), 1u);
+    EXPECT_EQ(text::trim(sinDisco.messages[0].title), "Agregar Registro");
+
+    // Declined disks still give it.
+    Ejecucion declinado;
+    Main(declinado.parametros({"UNIDAD="}));
+    EXPECT_EQ(unir(codigos(declinado.ficheroErrores)), "094 304 098");
 }
 
 TEST(ProgresoConsola, OneLineRewrittenOnATerminalAndNothingElsewhere) {
