@@ -64,8 +64,11 @@ bool clsDeclarado::booSumarImportes(const CollectionPtr& p_colValores) {
         auto campos = p_colValores->item("DECLARADO").as<Collection>();
         if (!campos) throwError(err::kObjectRequired);
         clave = campos->item("CLAVE").toString();
-        // The field holds whole cents.
-        importe = curBasMem_Currency(campos->item("IMP_OP").toString()) / Currency::fromInt(100);
+        // The field holds whole cents. One too large to be held counts as 0:
+        // the amount limit of its line reports it.
+        bool cabe = true;
+        importe =
+            curBasMem_Currency(campos->item("IMP_OP").toString(), &cabe) / Currency::fromInt(100);
     });
     struct Acumulado {
         const char* clave;

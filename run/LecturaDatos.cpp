@@ -69,9 +69,11 @@ private:
     CollectionPtr campos_;
 };
 
-// The amount IMP_OP of a raw field set (whole cents) in units.
+// The amount IMP_OP of a raw field set (whole cents) in units; 0 for one
+// too large to be held, which the amount limit of its line reports.
 Currency curImporte(const std::string& p_strCentimos) {
-    return curBasMem_Currency(p_strCentimos) / Currency::fromInt(100);
+    bool cabe = true;
+    return curBasMem_Currency(p_strCentimos, &cabe) / Currency::fromInt(100);
 }
 
 }  // namespace

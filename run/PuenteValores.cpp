@@ -67,15 +67,15 @@ namespace {
 
 // The field text converted by the memory type (the Variant type it stands
 // for) into `valor`; false when the property is skipped (another memory
-// type) or its text does not convert (after its box), with `correcto`
-// cleared in that case.
+// type) or its text does not convert, with `correcto` cleared in that case.
 bool convertirCampo(const std::string& texto, std::optional<VarType> tipo, bool importe,
                     Variant& valor, bool& correcto) {
     if (tipo == VarType::Currency) {
         bool leido = true;
         Currency c = curBasMem_Currency(texto, &leido);
-        // A field that does not convert (its box is shown) fails the line;
-        // its amount is not loaded as 0.
+        // A field that does not convert fails the line; its amount is not
+        // loaded as 0. One too large to be held shows no box: the amount
+        // limit of its line, checked before the load, reports it.
         if (!leido) {
             correcto = false;
             return false;

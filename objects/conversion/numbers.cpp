@@ -94,9 +94,13 @@ Currency curFormarCurrency(const std::string& p_strSigno, const std::string& p_s
     }));
     if (demasiadoGrande) {
         // The amount cannot be held: the conversion fails as a whole rather
-        // than giving a part of it.
-        ui::show("Importe demasiado grande", "", ui::Icon::Information);
-        if (p_booCorrecto) *p_booCorrecto = false;
+        // than giving a part of it. A caller that asks to be told reports it
+        // itself (an amount of the data file becomes an error entry, never
+        // a box); the others get the box.
+        if (p_booCorrecto)
+            *p_booCorrecto = false;
+        else
+            ui::show("Importe demasiado grande", "", ui::Icon::Information);
         return Currency();
     }
     fallo(guard(kCaption, [&] {

@@ -80,12 +80,18 @@ TEST(FileText, PlainWithDecimalPointAndZeroEmpty) {
         int32_t decimals;
         const char* expected;
     } cases[] = {
-        {"-1234,5", 2, "-1234.50"},       {"0", 2, ""},    {"7", 0, "7"},
-        {"1234567,891", 2, "1234567.89"}, {"0,5", 0, "1"},
+        {"-1234,5", 2, "-1234.50"},
+        {"0", 2, ""},
+        {"7", 0, "7"},
+        {"1234567,891", 2, "1234567.89"},
+        {"0,5", 0, "1"},
         // rounded half away from zero; decimals clamped to 0..4; amounts small
         // and large (these go another way through the function)
-        {"-0,005", 2, "-0.01"},           {"0,004", 2, "0.00"}, {"-0,004", 2, "0.00"},
-        {"2,5", -3, "3"},                 {"1,23456", 9, "1.2346"},
+        {"-0,005", 2, "-0.01"},
+        {"0,004", 2, "0.00"},
+        {"-0,004", 2, "0.00"},
+        {"2,5", -3, "3"},
+        {"1,23456", 9, "1.2346"},
         {"9999999999999,995", 2, "10000000000000.00"},
         {"-922337203685477,5807", 4, "-922337203685477.5807"},
     };
@@ -169,13 +175,18 @@ TEST(FormCurrency, FromSignWholeAndFractionDigits) {
 
 // Regression: an integer part too large for a Currency used to count as 0,
 // so a huge amount loaded as its fraction and passed the amount limits.
+// A caller that asks to be told gets no box (an amount of the data file
+// put one on screen): it reports the fault itself.
 TEST(FormCurrency, TooLargeAnAmountFailsInsteadOfLoadingAsItsFraction) {
     ui::ScopedRecordingUi rec;
     bool ok = true;
     EXPECT_EQ(curFormarCurrency("", "922337203685478", "25", &ok), Currency());
     EXPECT_FALSE(ok);
+    EXPECT_EQ(curFormarCurrency("", "999999999999999", "", &ok), Currency());
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(rec->messages.empty());
     EXPECT_EQ(curFormarCurrency("-", "99999999999999999999", "5"), Currency());
-    ASSERT_EQ(rec->messages.size(), 2u);
+    ASSERT_EQ(rec->messages.size(), 1u);
     EXPECT_EQ(rec->messages[0].text, "Importe demasiado grande");
     EXPECT_EQ(rec->messages[0].title, "");
 }

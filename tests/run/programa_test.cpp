@@ -199,6 +199,49 @@ TEST(Lectura, DataFilesThatHoldNoPresentation) {
     }
 }
 
+// An amount of 15 digits that no Currency holds put a box "Importe
+// demasiado grande" on screen about the host's data: it is an error entry
+// of the amount limit, and nothing is shown.
+TEST(Lectura, AnAmountTooLargeToHoldIsAnErrorEntryWithoutABox) {
+    constexpr int64_t kEnorme = 999999999999999;
+    Datos datos;
+    const std::string decte = nif(30554411), parte = cif(7);
+    struct Caso {
+        const char* nombre;
+        std::vector<std::string> lineas;
+        const char* codigos;
+    } casos[] = {
+        {"declarant total",
+         {datos.declarante(decte, 1, kEnorme), datos.adicionalDeclarante(decte, "D2003000002"),
+          datos.declarado(decte, parte, "A", 400000)},
+         "094 1000 099"},
+        {"declared party",
+         {datos.declarante(decte, 1, 400000), datos.adicionalDeclarante(decte, "D2003000002"),
+          datos.declarado(decte, parte, "A", kEnorme)},
+         "094 1001 099"},
+        {"leased premises",
+         {datos.declarante(decte, 1, 400000, 1, 400000),
+          datos.adicionalDeclarante(decte, "D2003000002"),
+          datos.declarado(decte, parte, "B", kEnorme, true)},
+         "094 1001 099"},
+        {"lease",
+         {datos.declarante(decte, 1, 400000, 1, 400000),
+          datos.adicionalDeclarante(decte, "D2003000002"),
+          datos.declarado(decte, parte, "B", 400000, true),
+          datos.arrendamiento(decte, parte, kEnorme)},
+         "094 1001 099"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Anfitrion a;
+        a.parametros(c.lineas);
+        Resultado r = a.ejecutar();
+        EXPECT_EQ(r.estado, 1);
+        EXPECT_EQ(unir(a.codigos()), c.codigos);
+        EXPECT_EQ(r.errores, "");  // the console's boxes
+    }
+}
+
 TEST(Lectura, ALineOfTheWrongLengthIsTheLastOneRead) {
     // Each line of the valid example in turn, one character longer and one
     // shorter: 005, and nothing read after it.

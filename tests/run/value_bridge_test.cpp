@@ -108,14 +108,16 @@ TEST_F(ValueBridge, RawFieldsBecomeTypedValues) {
     EXPECT_TRUE(ui->messages.empty());
 }
 
-// A huge amount once loaded as 0 and passed every amount check.
+// A huge amount once loaded as 0 and passed every amount check. No box:
+// the amount limit of its line, checked before its values are loaded,
+// gives its error entry.
 TEST_F(ValueBridge, AmountTooLargeForCurrencyFailsTheLineAndIsNotLoaded) {
     ASSERT_TRUE(booAgregarObjeto(gestor, "DECLARADO", valores));
     auto raw = rawFields("DECLARADO", {{"IMP_OP", "999999999999999999999"}, {"EJERCICIO", "2003"}});
     EXPECT_FALSE(booCargarValoresObjeto(gestor, raw, valores, "DECLARADO"));
     EXPECT_EQ(record("DECLARADO")->item("IMP_OP"), Variant(Currency()));
     EXPECT_EQ(record("DECLARADO")->item("EJERCICIO"), Variant(int32_t{2003}));
-    EXPECT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages.empty());
 }
 
 TEST_F(ValueBridge, BooleanFieldsAreTrueOnlyForSOrX) {
