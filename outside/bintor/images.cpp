@@ -58,12 +58,19 @@ public:
         cairo_surface_flush(surface_.get());
         return true;
     }
-    void add(const unsigned char* grey) {
+    // A row of one byte a pixel, or with `bits` of one bit a pixel (the
+    // highest bit first, 1 white).
+    void add(const unsigned char* grey, bool bits) {
         if (!keep_) return;
         auto* out = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface_.get()) +
                                                 std::size_t(y_++) *
                                                     cairo_image_surface_get_stride(surface_.get()));
-        for (uint32_t x = 0; x < width_; ++x) out[x] = grey[x] * 0x010101u;
+        if (bits) {
+            for (uint32_t x = 0; x < width_; ++x)
+                out[x] = (grey[x / 8] >> (7 - x % 8)) & 1 ? 0xFFFFFFu : 0u;
+        } else {
+            for (uint32_t x = 0; x < width_; ++x) out[x] = grey[x] * 0x010101u;
+        }
     }
     Surface surface() {
         cairo_surface_mark_dirty(surface_.get());
@@ -115,12 +122,15 @@ GreyPng readGreyPng(const std::string& bytes, GreyRows& rows) {
     }
     const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
     if (!rows.start(width, height)) png_error(png, "too large");
-    png_set_expand_gray_1_2_4_to_8(png);
+    // One bit a pixel (the barcode images) is taken as it is; 2 and 4 are
+    // made 8.
+    const bool bits = png_get_bit_depth(png, info) == 1;
+    if (!bits) png_set_expand_gray_1_2_4_to_8(png);
     png_read_update_info(png, info);
-    row = static_cast<png_bytep>(png_malloc(png, width));
+    row = static_cast<png_bytep>(png_malloc(png, png_get_rowbytes(png, info)));
     for (png_uint_32 y = 0; y < height; ++y) {
         png_read_row(png, row, nullptr);
-        rows.add(row);
+        rows.add(row, bits);
     }
     png_read_end(png, nullptr);
     png_free(png, row);
