@@ -1,8 +1,9 @@
 #pragma once
 // clsGeneradorBMP, the barcode images of a declaration: reads its
 // barcode-data file (one record a line, code page 850, lines ending CR LF)
-// and writes its records as PDF417 symbols, one PNG file a symbol, in the
-// temporary folder (names beginning "QKB", mode 0600). The format of the
+// and writes its records as PDF417 symbols, one PNG file a symbol (grey,
+// one bit a pixel), in the temporary folder (names beginning "QKB", mode
+// 0600). The format of the
 // symbols is docs/print-definitions.md, "Barcode images"; in short:
 //
 // - every symbol holds whole records, each followed by CR LF, in file

@@ -1,10 +1,12 @@
 #include "outside/barcode/pdf417.h"
 
-#include <cairo.h>
+#include <png.h>
 #include <zint.h>
+#include <zlib.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
 
 #include "platform/error.h"
@@ -43,9 +45,6 @@ Symbol encode(const std::string& content, const Shape& shape, bool ownRows) {
     s->option_1 = correctionLevel(shape);
     s->option_2 = shape.columns;
     s->option_3 = ownRows ? 0 : shape.rows;
-    s->scale = kPixelsPerModule / 2.0f;  // zint draws 2 pixels a module at scale 1
-    s->whitespace_width = kQuietModules;
-    s->whitespace_height = kQuietModules;
     const int r = ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char*>(content.data()),
                                   static_cast<int>(content.size()));
     // A warning means zint changed the shape (more rows) to take the data.
@@ -84,36 +83,83 @@ std::vector<std::string> pack(const std::vector<std::string>& records, const Sha
     return symbols;
 }
 
+namespace {
+
+// The picture of a symbol, one bit a pixel as a grey PNG stores it (0
+// black, 1 white, the leftmost pixel in the highest bit), each row padded to
+// whole bytes.
+struct Picture {
+    int width = 0, height = 0;
+    std::size_t stride = 0;
+    std::vector<unsigned char> bits;
+};
+
+// A module is kPixelsPerModule square pixels, a row of the symbol
+// kRowModules modules high, and the quiet zone kQuietModules modules all
+// round; drawn straight from the encoder's modules, so nothing is scaled.
+Picture draw(const zint_symbol& s) {
+    constexpr int px = kPixelsPerModule, rowPixels = kRowModules * kPixelsPerModule;
+    constexpr int quiet = kQuietModules * kPixelsPerModule;
+    Picture p;
+    p.width = s.width * px + 2 * quiet;
+    p.height = s.rows * rowPixels + 2 * quiet;
+    p.stride = (std::size_t(p.width) + 7) / 8;
+    p.bits.assign(p.stride * p.height, 0xFF);
+    for (int row = 0; row < s.rows; ++row) {
+        unsigned char* line = p.bits.data() + p.stride * (quiet + row * rowPixels);
+        for (int m = 0; m < s.width; ++m) {
+            if (!((s.encoded_data[row][m / 8] >> (m % 8)) & 1)) continue;  // a light module
+            for (int x = quiet + m * px; x < quiet + (m + 1) * px; ++x)
+                line[x / 8] &= static_cast<unsigned char>(~(0x80u >> (x % 8)));
+        }
+        for (int k = 1; k < rowPixels; ++k) std::memcpy(line + k * p.stride, line, p.stride);
+    }
+    return p;
+}
+
+// libpng's failures go back to writeGreyPng, which tells its caller.
+void pngFailed(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+void pngWarning(png_structp, png_const_charp) {}
+
+// Writes the picture as a grey PNG of one bit a pixel. The filter "up"
+// turns every repeated pixel row into zeros, which run-length deflate takes
+// at almost no cost. libpng reports a failure by a long jump back here, so
+// nothing in this function has a destructor.
+bool writeGreyPng(std::FILE* out, const Picture& p) {
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, out);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(p.width), static_cast<png_uint_32>(p.height),
+                 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_compression_level(png, 1);
+    png_write_info(png, info);
+    for (int y = 0; y < p.height; ++y) png_write_row(png, p.bits.data() + p.stride * y);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
 void writePng(const std::string& content, const Shape& shape, const std::string& path) {
     Symbol s = encode(content, shape, shape.trimRows);
     if (!s) throwError(err::kOverflow, "Los datos no caben en el símbolo"_a);
-    if (ZBarcode_Buffer(s.get(), 0) >= ZINT_ERROR)
-        throwError(err::kInvalidCall, "No se puede dibujar el símbolo: "_a + s->errtxt);
+    const Picture picture = draw(*s);
 
-    const int w = s->bitmap_width, h = s->bitmap_height;
-    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> guard(img,
-                                                                             cairo_surface_destroy);
-    if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) throwError(err::kOutOfMemory);
-    cairo_surface_flush(img);
-    unsigned char* data = cairo_image_surface_get_data(img);
-    const int stride = cairo_image_surface_get_stride(img);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-        const unsigned char* rgb = s->bitmap + 3 * y * w;
-        for (int x = 0; x < w; ++x, rgb += 3)
-            row[x] = (uint32_t(rgb[0]) << 16) | (uint32_t(rgb[1]) << 8) | rgb[2];
-    }
-    cairo_surface_mark_dirty(img);
-
-    std::ofstream out(fs::native(path), std::ios::binary | std::ios::trunc);
-    auto write = [](void* closure, const unsigned char* bytes, unsigned int n) {
-        auto* o = static_cast<std::ofstream*>(closure);
-        o->write(reinterpret_cast<const char*>(bytes), n);
-        return o->good() ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
-    };
-    if (!out || cairo_surface_write_to_png_stream(img, write, &out) != CAIRO_STATUS_SUCCESS ||
-        !(out.flush()))
+    std::FILE* out = std::fopen(fs::native(path).c_str(), "wb");
+    const bool written = out && writeGreyPng(out, picture);
+    if (!out || std::fclose(out) != 0 || !written)
         throwError(err::kIo, "No se puede escribir la imagen "_a + path);
 }
 

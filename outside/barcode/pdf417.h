@@ -1,6 +1,6 @@
 #pragma once
 // PDF417 symbols of fixed shape, packed with whole records and drawn as PNG
-// files. The only file that includes zint and cairo for the barcode images.
+// files of one bit a pixel. The only file that includes zint and libpng.
 #include <string>
 #include <vector>
 
@@ -10,6 +10,7 @@ namespace orv::barcode {
 // print processor places images, a module is 0.254 mm wide. Rows are three
 // modules high; a quiet zone of two modules surrounds the symbol.
 inline constexpr int kPixelsPerModule = 3;
+inline constexpr int kRowModules = 3;
 inline constexpr int kQuietModules = 2;
 
 struct Shape {
@@ -29,7 +30,8 @@ int correctionLevel(const Shape& shape);
 std::vector<std::string> pack(const std::vector<std::string>& records, const Shape& shape);
 
 // Writes the symbol of `content` as a PNG file at `path` (which exists, so
-// keeps its mode). Throws RuntimeError when it cannot.
+// keeps its mode): grey, one bit a pixel, black modules on white. Throws
+// RuntimeError when it cannot.
 void writePng(const std::string& content, const Shape& shape, const std::string& path);
 
 }  // namespace orv::barcode

@@ -87,7 +87,7 @@ struct Bintor::Watermark {
     bintor::Surface image;  // null when it could not be read
 };
 
-Bintor::Bintor() = default;
+Bintor::Bintor() : figuras_(std::make_unique<bintor::Figures>()) {}
 Bintor::~Bintor() = default;
 
 void Bintor::strMarcaAgua(const std::string& p_strFichero) {
@@ -140,14 +140,16 @@ bool Bintor::booImprimirImpreso(const CollectionPtr& p_colValores, const std::st
             marca_->path = strMarcaAgua_;
             marca_->image = bintor::loadImage(strMarcaAgua_);
         }
-        const bintor::PreparedPage prepared(*page, *p_colValores, strRutaImagenes_);
+        const bintor::PreparedPage prepared(*page, *p_colValores, strRutaImagenes_, *figuras_);
 
         bintor::Document& doc = *documentos_.back();
         for (int sheet = 1; sheet <= prepared.sheets(); ++sheet) {
             cairo_pdf_surface_set_size(doc.surface, page->width * bintor::kPt,
                                        page->height * bintor::kPt);
             cairo_t* cr = cairo_create(doc.surface);
-            prepared.draw(cr, sheet, marca_ ? marca_->image.get() : nullptr);
+            // The sheet's images go once it is shown.
+            const std::vector<bintor::Surface> images =
+                prepared.draw(cr, sheet, marca_ ? marca_->image.get() : nullptr);
             cairo_show_page(cr);
             cairo_destroy(cr);
             ++doc.sheets;

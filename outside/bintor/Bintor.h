@@ -29,6 +29,7 @@ namespace orv {
 namespace bintor {
 struct Definitions;
 struct Document;
+class Figures;
 }  // namespace bintor
 
 class Bintor : public Object {
@@ -92,6 +93,7 @@ private:
     std::string strDocumentoFinalizado_;
     struct Watermark;
     std::unique_ptr<Watermark> marca_;
+    std::unique_ptr<bintor::Figures> figuras_;  // the page images, read once
 };
 
 using BintorPtr = std::shared_ptr<Bintor>;

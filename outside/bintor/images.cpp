@@ -1,5 +1,8 @@
 #include "outside/bintor/images.h"
 
+#include <png.h>
+
+#include <csetjmp>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -30,7 +33,113 @@ struct PngReader {
     std::size_t at = 0;
 };
 
-Surface readPng(const std::string& bytes, const std::string& path) {
+void readPngBytes(png_structp png, png_bytep out, png_size_t n) {
+    auto* rd = static_cast<PngReader*>(png_get_io_ptr(png));
+    if (rd->bytes->size() - rd->at < n) png_error(png, "truncated");
+    std::memcpy(out, rd->bytes->data() + rd->at, n);
+    rd->at += n;
+}
+
+// Where the rows of a grey picture go as they are decoded, one byte a
+// pixel, top to bottom: into an RGB24 surface, or nowhere when the file is
+// only checked.
+class GreyRows {
+public:
+    explicit GreyRows(bool keep) : keep_(keep) {}
+
+    // False when the picture is larger than cairo's surfaces may be or
+    // memory runs out.
+    bool start(uint32_t width, uint32_t height) {
+        if (width > 32767 || height > 32767) return false;
+        width_ = width;
+        if (!keep_) return true;
+        surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(width), int(height)));
+        if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS) return false;
+        cairo_surface_flush(surface_.get());
+        return true;
+    }
+    // A row of one byte a pixel, or with `bits` of one bit a pixel (the
+    // highest bit first, 1 white).
+    void add(const unsigned char* grey, bool bits) {
+        if (!keep_) return;
+        auto* out = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface_.get()) +
+                                                std::size_t(y_++) *
+                                                    cairo_image_surface_get_stride(surface_.get()));
+        if (bits) {
+            for (uint32_t x = 0; x < width_; ++x)
+                out[x] = (grey[x / 8] >> (7 - x % 8)) & 1 ? 0xFFFFFFu : 0u;
+        } else {
+            for (uint32_t x = 0; x < width_; ++x) out[x] = grey[x] * 0x010101u;
+        }
+    }
+    Surface surface() {
+        cairo_surface_mark_dirty(surface_.get());
+        return std::move(surface_);
+    }
+    bool made() const { return !keep_ || surface_; }
+
+private:
+    bool keep_;
+    uint32_t width_ = 0, y_ = 0;
+    Surface surface_;
+};
+
+enum class GreyPng { Read, OtherKind, Damaged, NoMemory };
+
+// libpng's failures go back to readGreyPng, which tells the caller; its
+// warnings (such as an ancillary chunk with a wrong checksum, passed over)
+// are nobody's business.
+void pngFailed(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+void pngWarning(png_structp, png_const_charp) {}
+
+// A grey PNG of 1 to 8 bits a pixel, without transparency and not
+// interlaced (what the barcode images are), read row by row with libpng
+// into `rows`: OtherKind for any other PNG, which cairo reads, Damaged for
+// a file that does not decode to its end. libpng reports a failure by a
+// long jump back here, so nothing in this function has a destructor.
+GreyPng readGreyPng(const std::string& bytes, GreyRows& rows) {
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngWarning);
+    if (!png) return GreyPng::NoMemory;
+    png_infop info = png_create_info_struct(png);
+    png_bytep volatile row = nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        const GreyPng failure = info && rows.made() ? GreyPng::Damaged : GreyPng::NoMemory;
+        png_free(png, row);
+        png_destroy_read_struct(&png, &info, nullptr);
+        return failure;
+    }
+    PngReader reader{&bytes};
+    png_set_read_fn(png, &reader, readPngBytes);
+    png_read_info(png, info);
+    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_GRAY || png_get_bit_depth(png, info) > 8 ||
+        png_get_valid(png, info, PNG_INFO_tRNS) ||
+        png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return GreyPng::OtherKind;
+    }
+    const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    if (!rows.start(width, height)) png_error(png, "too large");
+    // One bit a pixel (the barcode images) is taken as it is; 2 and 4 are
+    // made 8.
+    const bool bits = png_get_bit_depth(png, info) == 1;
+    if (!bits) png_set_expand_gray_1_2_4_to_8(png);
+    png_read_update_info(png, info);
+    row = static_cast<png_bytep>(png_malloc(png, png_get_rowbytes(png, info)));
+    for (png_uint_32 y = 0; y < height; ++y) {
+        png_read_row(png, row, nullptr);
+        rows.add(row, bits);
+    }
+    png_read_end(png, nullptr);
+    png_free(png, row);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return GreyPng::Read;
+}
+
+// Every other PNG, as cairo reads it.
+Surface readPngWithCairo(const std::string& bytes, const std::string& path) {
     PngReader r{&bytes};
     auto read = [](void* closure, unsigned char* out, unsigned int n) {
         auto* rd = static_cast<PngReader*>(closure);
@@ -43,6 +152,25 @@ Surface readPng(const std::string& bytes, const std::string& path) {
     if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS)
         unreadable(path, "el fichero PNG está dañado"_a);
     return s;
+}
+
+// The pixels of a PNG file; with `keep` false only checks that it decodes
+// (null then).
+Surface readPng(const std::string& bytes, const std::string& path, bool keep) {
+    GreyRows rows(keep);
+    switch (readGreyPng(bytes, rows)) {
+        case GreyPng::Read:
+            return keep ? rows.surface() : Surface();
+        case GreyPng::OtherKind: {
+            Surface other = readPngWithCairo(bytes, path);
+            return keep ? std::move(other) : Surface();
+        }
+        case GreyPng::Damaged:
+            break;
+        case GreyPng::NoMemory:
+            throwError(err::kOutOfMemory);
+    }
+    unreadable(path, "el fichero PNG está dañado"_a);
 }
 
 // An uncompressed Windows bitmap: file header, an information header of 40
@@ -94,16 +222,43 @@ Surface readBmp(const std::string& b, const std::string& path) {
     return s;
 }
 
-}  // namespace
-
-Surface loadImage(const std::string& path) {
+std::string readFile(const std::string& path) {
     std::ifstream in(fs::native(path), std::ios::binary);
     if (!in) unreadable(path, "no existe o no se puede abrir"_a);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) unreadable(path, "error de lectura"_a);
-    if (bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) return readPng(bytes, path);
-    if (bytes.compare(0, 2, "BM") == 0) return readBmp(bytes, path);
+    return bytes;
+}
+
+// The pixels of an image file's bytes; with `keep` false only checks that
+// they decode (a BMP is checked by decoding it; null then).
+Surface decode(const std::string& bytes, const std::string& path, bool keep) {
+    if (bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) return readPng(bytes, path, keep);
+    if (bytes.compare(0, 2, "BM") == 0) {
+        Surface s = readBmp(bytes, path);
+        return keep ? std::move(s) : Surface();
+    }
     unreadable(path, "no es un fichero PNG ni BMP"_a);
+}
+
+}  // namespace
+
+ImageFile::ImageFile(const std::string& path) : path_(path), bytes_(readFile(path)) {
+    decode(bytes_, path_, false);
+}
+
+Surface ImageFile::surface() const {
+    return decode(bytes_, path_, true);
+}
+
+Surface loadImage(const std::string& path) {
+    return decode(readFile(path), path, true);
+}
+
+cairo_surface_t* Figures::get(const std::string& path) {
+    auto at = held_.find(path);
+    if (at == held_.end()) at = held_.emplace(path, loadImage(path)).first;
+    return at->second.get();
 }
 
 }  // namespace orv::bintor

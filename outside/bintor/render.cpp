@@ -118,9 +118,9 @@ void rectangle(cairo_t* cr, const Rect& r) {
 
 struct Painter {
     cairo_t* cr;
-    const std::vector<Surface>& figures;
+    const std::vector<cairo_surface_t*>& figures;
     mutable std::size_t nextFigure = 0;
-    void operator()(const Figure& f) const { drawImage(cr, figures[nextFigure++].get(), f.at); }
+    void operator()(const Figure& f) const { drawImage(cr, figures[nextFigure++], f.at); }
     void operator()(const Frame& f) const {
         rectangle(cr, f.at);
         if (f.grey > 0) {
@@ -178,11 +178,11 @@ struct Painter {
 }  // namespace
 
 PreparedPage::PreparedPage(const Page& page, const Collection& values,
-                           const std::string& imageFolder)
+                           const std::string& imageFolder, Figures& figures)
     : page_(page) {
     for (const Drawing& d : page.drawing)
         if (const Figure* f = std::get_if<Figure>(&d))
-            figures_.push_back(loadImage(fs::withSlash(imageFolder) + f->file));
+            figures_.push_back(figures.get(fs::withSlash(imageFolder) + f->file));
     auto valueOf = [&](const std::string& key) {
         const Variant* v = values.find(key);
         return v ? v->toString() : std::string();
@@ -203,20 +203,21 @@ PreparedPage::PreparedPage(const Page& page, const Collection& values,
     }
     for (const Image& i : page.images) {
         const std::string path = text::trim(valueOf(i.key));
-        if (!path.empty()) images_.emplace_back(&i, loadImage(path));
+        if (!path.empty()) images_.emplace_back(&i, ImageFile(path));
     }
     if (!page.series.empty()) {
         const Series& s = page.series.front();
         for (int32_t p = s.first;; ++p) {
             const std::string path = text::trim(valueOf("K_" + std::to_string(p)));
             if (path.empty()) break;
-            series_.push_back(loadImage(path));
+            series_.emplace_back(path);
         }
         sheets_ = std::max<int>(1, (int(series_.size()) + s.perSheet() - 1) / s.perSheet());
     }
 }
 
-void PreparedPage::draw(cairo_t* cr, int sheet, cairo_surface_t* watermark) const {
+std::vector<Surface> PreparedPage::draw(cairo_t* cr, int sheet, cairo_surface_t* watermark) const {
+    std::vector<Surface> drawn;
     if (watermark) drawWatermark(cr, watermark, page_);
     const Painter paint{cr, figures_};
     for (const Drawing& d : page_.drawing) std::visit(paint, d);
@@ -226,7 +227,10 @@ void PreparedPage::draw(cairo_t* cr, int sheet, cairo_surface_t* watermark) cons
         Layout l = makeLayout(t.utf8, t.size, t.field->bold);
         drawText(cr, l.get(), t.field->at, t.field->align);
     }
-    for (const auto& [image, surface] : images_) drawImage(cr, surface.get(), image->at);
+    for (const auto& [image, file] : images_) {
+        drawn.push_back(file.surface());
+        drawImage(cr, drawn.back().get(), image->at);
+    }
     if (!page_.series.empty()) {
         const Series& s = page_.series.front();
         const std::size_t from = std::size_t(sheet - 1) * s.perSheet();
@@ -234,7 +238,8 @@ void PreparedPage::draw(cairo_t* cr, int sheet, cairo_surface_t* watermark) cons
             Rect slot = s.slot;
             slot.x += double(k % s.columns) * s.dx;
             slot.y += double(k / s.columns) * s.dy;
-            drawImage(cr, series_[from + k].get(), slot);
+            drawn.push_back(series_[from + k].surface());
+            drawImage(cr, drawn.back().get(), slot);
         }
     }
     for (const SheetNumber& n : page_.sheetNumbers) {
@@ -243,6 +248,7 @@ void PreparedPage::draw(cairo_t* cr, int sheet, cairo_surface_t* watermark) cons
                               n.size, false);
         drawText(cr, l.get(), n.at, n.align);
     }
+    return drawn;
 }
 
 }  // namespace orv::bintor

@@ -179,6 +179,74 @@ TEST_F(BarcodeImages, LastSymbolKeepsItsSizeUnlessTheSettingTrimsIt) {
     EXPECT_TRUE(cajas_->messages.empty());
 }
 
+// The print processor reads grey PNG files (the barcode images) with its
+// own reader and any other PNG through cairo: a barcode image and its
+// pixels stored as a colour PNG must come out alike on the page, and a
+// damaged grey image must fail the page.
+TEST_F(BarcodeImages, AGreyImageIsDrawnAsItsColourTwinAndADamagedOneFailsThePage) {
+    const std::string datos = dir_.write("QKP.TXT", joined(declaracion(12)));
+    clsGeneradorBMP gen;
+    gen.strFicheroDatos(datos);
+    ASSERT_EQ(gen.booGenerarImagenes(), -1);
+    const std::string gris = gen.varFicheroImagen(1).toString();
+    int ancho = 0;
+    const std::vector<uint32_t> pixeles = test::picturePixels(gris, ancho);
+    ASSERT_FALSE(pixeles.empty());
+    const int alto = int(pixeles.size()) / ancho;
+    const std::string color = dir_.file("COLOR.PNG");
+    test::writeColourPng(pixeles, ancho, color);
+    const std::string bytes = test::readAll(gris);
+    const std::string danada = dir_.write("DANADA.PNG", bytes.substr(0, bytes.size() / 2));
+
+    // Two image fields whose corners fall on whole pixels at 300 dots to
+    // the inch: (300, 300) and (300, 1500).
+    Bintor bintor;
+    bintor.strCarpetaDocumentos(dir_.file("IMPRESOS"));
+    ASSERT_TRUE(bintor.booCargarDefinicionImpresos(
+        dir_.write("DEF.TXT", "IMPRESO|9|210|297|prueba\r\n"
+                              "IMAGEN|K_1|25.4|25.4|60|50\r\n"
+                              "IMAGEN|K_2|25.4|127|60|50\r\n")));
+    ASSERT_TRUE(bintor.booIniciarDocumento());
+    CollectionPtr valores = newCollection();
+    valores->add(gris, "K_1");
+    valores->add(color, "K_2");
+    ASSERT_TRUE(bintor.booImprimirImpreso(valores, "9", "t"));
+    valores->item("K_1") = Variant(danada);
+    EXPECT_FALSE(bintor.booImprimirImpreso(valores, "9", "t"));
+    ASSERT_EQ(cajas_->messages.size(), 1u);
+    EXPECT_NE(cajas_->messages[0].text.find("DANADA.PNG"), std::string::npos)
+        << cajas_->messages[0].text;
+    bintor.FinalizarDocumento();
+    EXPECT_EQ(test::pdfInfo(bintor.strDocumentoFinalizado(), "Pages"), "1");
+    // Both go into the document as images of one bit a pixel.
+    const std::string enPdf =
+        test::run("pdfimages -list '" + bintor.strDocumentoFinalizado() + "'");
+    const std::string fila = std::to_string(ancho) + "   " + std::to_string(alto) + "  gray    1   1";
+    std::size_t filas = 0;
+    for (std::size_t at = 0; (at = enPdf.find(fila, at)) != std::string::npos; ++at) ++filas;
+    EXPECT_EQ(filas, 2u) << enPdf;
+
+    test::TempDir hojas;
+    const std::vector<std::string> hoja =
+        test::pdfPictures(bintor.strDocumentoFinalizado(), hojas.path(), 300);
+    ASSERT_EQ(hoja.size(), 1u);
+    int anchoHoja = 0;
+    const std::vector<uint32_t> pagina = test::picturePixels(hoja[0], anchoHoja);
+    // The renderer's scaling and shades are its own; what matters is that
+    // the two images come out alike to the last shade.
+    int distintas = 0;
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < ancho; ++x)
+            distintas += pagina[std::size_t(300 + y) * anchoHoja + 300 + x] !=
+                         pagina[std::size_t(1500 + y) * anchoHoja + 300 + x];
+    EXPECT_EQ(distintas, 0) << "the grey image is drawn unlike its colour twin";
+    const std::vector<std::string> simbolos = test::pdf417Symbols(hoja[0]);
+    ASSERT_EQ(simbolos.size(), 2u);
+    EXPECT_EQ(simbolos[0], simbolos[1]);
+    for (int16_t i = 1; i <= gen.intNumeroImagenes(); ++i)
+        fs::removeFile(gen.varFicheroImagen(i).toString());
+}
+
 TEST_F(BarcodeImages, FailuresGiveZeroAndABoxAndLeaveNoImage) {
     const std::string bueno = dir_.write("QKP.TXT", joined(declaracion(30)));
     const std::string vacio = dir_.write("VACIO.TXT", "");

@@ -114,6 +114,36 @@ std::pair<int, int> pictureSize(const std::string& png) {
     return {cairo_image_surface_get_width(img.get()), cairo_image_surface_get_height(img.get())};
 }
 
+std::vector<uint32_t> picturePixels(const std::string& png, int& width) {
+    Png img = load(png);
+    width = 0;
+    if (cairo_surface_status(img.get()) != CAIRO_STATUS_SUCCESS) return {};
+    cairo_surface_flush(img.get());
+    width = cairo_image_surface_get_width(img.get());
+    const int height = cairo_image_surface_get_height(img.get());
+    const int stride = cairo_image_surface_get_stride(img.get());
+    std::vector<uint32_t> out;
+    out.reserve(std::size_t(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(img.get()) + y * stride);
+        for (int x = 0; x < width; ++x) out.push_back(row[x] & 0xFFFFFF);
+    }
+    return out;
+}
+
+void writeColourPng(const std::vector<uint32_t>& pixels, int width, const std::string& path) {
+    const int height = int(pixels.size()) / width;
+    Png img(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy);
+    cairo_surface_flush(img.get());
+    const int stride = cairo_image_surface_get_stride(img.get());
+    for (int y = 0; y < height; ++y)
+        std::memcpy(cairo_image_surface_get_data(img.get()) + y * stride,
+                    pixels.data() + std::size_t(y) * width, std::size_t(width) * 4);
+    cairo_surface_mark_dirty(img.get());
+    cairo_surface_write_to_png(img.get(), path.c_str());
+}
+
 std::vector<std::string> pdf417Symbols(const std::string& png) {
     Png img = load(png);
     if (cairo_surface_status(img.get()) != CAIRO_STATUS_SUCCESS) return {};

@@ -3,6 +3,7 @@
 // where they stand (pdftotext), its page count and title (pdfinfo), its
 // pages as pictures (pdftoppm) and the PDF417 symbols of a picture
 // (zxing-cpp).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,5 +37,13 @@ std::vector<std::string> pdf417Symbols(const std::string& png);
 
 // Width and height in pixels of a PNG picture.
 std::pair<int, int> pictureSize(const std::string& png);
+
+// The pixels of a PNG picture as 0xRRGGBB, by rows from the top (none when
+// it cannot be read); `width` gets its width.
+std::vector<uint32_t> picturePixels(const std::string& png, int& width);
+
+// Writes `pixels` (0xRRGGBB by rows, `width` a row) as a PNG of 8-bit RGB
+// at `path`.
+void writeColourPng(const std::vector<uint32_t>& pixels, int width, const std::string& path);
 
 }  // namespace orv::test
