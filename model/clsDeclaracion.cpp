@@ -48,6 +48,16 @@ void clsDeclaracion::Terminar() {
     EliminarFicherosTemporales();
 }
 
+void clsDeclaracion::LiberarLineas() {
+    quietly([&] { colOperaciones = {}; });
+    quietly([&] { colDeclarados = {}; });
+    colIndiceOperaciones = {};
+    colIndiceDeclarados = {};
+    quietly([&] {
+        if (objValidacionArr) objValidacionArr->colDeclarados = {};
+    });
+}
+
 int32_t clsDeclaracion::intEjercicio() const {
     return 2003;
 }

@@ -63,6 +63,14 @@ public:
     // the parties and the indexes, then deletes both temporary files. A
     // second call does nothing more.
     void Terminar();
+    // Once the declaration has been checked: releases what only its reading
+    // and its checks use, the operations (its declared and lease lines with
+    // their values), the parties, the lease parties and their indexes, with
+    // the room they took. Keeps what the end of the run and the outputs
+    // read: the presentation reference, the declarant, the number, counts
+    // and totals, and the temporary files. objOperacion and objDeclarado
+    // then find nothing.
+    void LiberarLineas();
     // Always 2003.
     int32_t intEjercicio() const;
     // REF_DEC of the declarant's DECLARANTE_AUX; "" after a box "Referencia".

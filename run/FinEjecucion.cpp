@@ -62,6 +62,7 @@ void clsMain::Lectura::Finalizar() {
     if (!progreso_.booCancelado() && !booErrorGrave_ && presentacion_ &&
         !presentacion_->colDeclaraciones.empty()) {
         ValidarDeclaracion(presentacion_->colDeclaraciones.last());
+        presentacion_->colDeclaraciones.last().LiberarLineas();
         if (!booErrorGrave_ && presentacion_->colDeclaraciones.count() >= 2 && !booPresentador_)
             Paso([&] { AnotarGrave(0, "020"); });
         if (!booErrorGrave_ && booPresentador_)

@@ -314,6 +314,7 @@ void clsMain::Lectura::LineaDeclarante(const std::string& p_strLinea) {
     if (!presentacion_->colDeclaraciones.empty()) {
         if (!booCerrarFicheros(presentacion_->colDeclaraciones.last())) return;
         ValidarDeclaracion(presentacion_->colDeclaraciones.last());
+        presentacion_->colDeclaraciones.last().LiberarLineas();
         if (!booErrorGrave_) Paso([] { ui::current().processEvents(); });
     }
     ComprobarLongitud(p_strLinea, kLongitudCorta);
