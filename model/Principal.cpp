@@ -92,6 +92,21 @@ bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strD
     return leido && escrito;
 }
 
+bool booAgregarFichero(const std::string& p_strOrigen, EscritorRegistros& p_Destino,
+                       const std::string& p_strDestino) {
+    bool escrito = true;
+    bool leido = guard("Agregar Fichero", [&] {
+        textfile::LineReader origen;
+        if (!origen.open(p_strOrigen))
+            throwError(err::kFileNotFound, "No se puede leer el fichero '" + p_strOrigen + "'");
+        std::string linea;
+        while (escrito && origen.next(linea)) escrito = p_Destino.booAgregar(p_strDestino, linea);
+        if (origen.failed())
+            throwError(err::kIo, "No se puede leer el fichero '" + p_strOrigen + "'");
+    });
+    return leido && escrito;
+}
+
 void ColeccionarErrorGrave(clsPresentacion& p_Presentacion, const std::string& p_strCodigo,
                            const CollectionPtr& p_colErrores,
                            const std::string& p_strTextoAdicional) {

@@ -47,6 +47,11 @@ private:
 // leaves the destination untouched. True when every line was appended; a
 // source that cannot be read gives False after a box "Agregar Fichero".
 bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strDestino);
+// The same through a writer of the destination: the lines go out with the
+// writer's buffer, a line that cannot be written is told as its append
+// tells it, and the lines read before a failure of the source are kept.
+bool booAgregarFichero(const std::string& p_strOrigen, EscritorRegistros& p_Destino,
+                       const std::string& p_strDestino);
 
 // Appends a serious entry (group "GRV") through the presentation's error
 // manager: declaration number = the presentation's count of declarations;
