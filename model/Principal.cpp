@@ -31,6 +31,37 @@ bool booAgregarRegistro(const std::string& p_strFichero, std::string_view p_strR
     });
 }
 
+bool EscritorRegistros::booAgregar(const std::string& p_strFichero,
+                                   std::string_view p_strRegistro) {
+    if (escritor_.isOpen() && escritor_.path() != p_strFichero) booCerrar();
+    return guard("Agregar Registro ", [&] {
+        if (!escritor_.isOpen()) {
+            if (p_strFichero.empty() || !escritor_.open(p_strFichero))
+                fallarEscritura(p_strFichero);
+            booAnunciado_ = false;
+        }
+        if (!escritor_.append(p_strRegistro)) {
+            booAnunciado_ = true;
+            fallarEscritura(p_strFichero);
+        }
+    });
+}
+
+bool EscritorRegistros::booCerrar() {
+    if (!escritor_.isOpen()) return true;
+    const std::string fichero = escritor_.path();
+    const bool anunciado = booAnunciado_;
+    booAnunciado_ = false;
+    if (escritor_.close()) return true;
+    if (!anunciado) guard("Agregar Registro ", [&] { fallarEscritura(fichero); });
+    return false;
+}
+
+void EscritorRegistros::Descartar() {
+    escritor_.close();
+    booAnunciado_ = false;
+}
+
 bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strDestino) {
     // The lines go out in batches within one opening of the destination
     // each; a batch that cannot be written is a line that cannot be
@@ -58,6 +89,21 @@ bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strD
             throwError(err::kIo, "No se puede leer el fichero '" + p_strOrigen + "'");
     });
     if (leido && escrito) escrito = vaciar();
+    return leido && escrito;
+}
+
+bool booAgregarFichero(const std::string& p_strOrigen, EscritorRegistros& p_Destino,
+                       const std::string& p_strDestino) {
+    bool escrito = true;
+    bool leido = guard("Agregar Fichero", [&] {
+        textfile::LineReader origen;
+        if (!origen.open(p_strOrigen))
+            throwError(err::kFileNotFound, "No se puede leer el fichero '" + p_strOrigen + "'");
+        std::string linea;
+        while (escrito && origen.next(linea)) escrito = p_Destino.booAgregar(p_strDestino, linea);
+        if (origen.failed())
+            throwError(err::kIo, "No se puede leer el fichero '" + p_strOrigen + "'");
+    });
     return leido && escrito;
 }
 

@@ -48,6 +48,16 @@ void clsDeclaracion::Terminar() {
     EliminarFicherosTemporales();
 }
 
+void clsDeclaracion::LiberarLineas() {
+    quietly([&] { colOperaciones = {}; });
+    quietly([&] { colDeclarados = {}; });
+    colIndiceOperaciones = {};
+    colIndiceDeclarados = {};
+    quietly([&] {
+        if (objValidacionArr) objValidacionArr->colDeclarados = {};
+    });
+}
+
 int32_t clsDeclaracion::intEjercicio() const {
     return 2003;
 }
@@ -245,7 +255,15 @@ void clsDeclaracion::CrearFicherosTemporales() {
     });
 }
 
+bool clsDeclaracion::booCerrarFicherosTemporales() {
+    const bool disco = escritorDisco_.booCerrar();
+    const bool pdf = escritorPDF_.booCerrar();
+    return disco && pdf;
+}
+
 void clsDeclaracion::EliminarFicherosTemporales() {
+    escritorDisco_.Descartar();
+    escritorPDF_.Descartar();
     BorrarFicheroTemporal(strFicheroDisco);
     BorrarFicheroTemporal(strFicheroPDF);
 }
@@ -307,11 +325,11 @@ bool clsDeclaracion::booGuardarRegistro(const std::string& p_strRegistro, std::s
         if (sustitutiva == "S" || sustitutiva == "X") asignar("S", "SUSTITUTIVA");
     }
 
-    if (!booEscribirLinea(strFicheroDisco, linea)) correcto = false;
+    if (!booEscribirLinea(escritorDisco_, strFicheroDisco, linea)) correcto = false;
     std::string registro =
         strCalcularRegistroPDF(linea, p_strTipo, nifPre, nom, tfnoCon, nomCon, p_colValores);
     std::string oem = strConvertir_Cadena_HOST_OEM(registro);
-    if (!booEscribirLinea(strFicheroPDF, oem)) correcto = false;
+    if (!booEscribirLinea(escritorPDF_, strFicheroPDF, oem)) correcto = false;
     return correcto;
 }
 
@@ -378,9 +396,10 @@ std::string clsDeclaracion::strCalcularRegistroPDF(
     return correcto ? registro : std::string();
 }
 
-bool clsDeclaracion::booEscribirLinea(const std::string& p_strFichero,
+bool clsDeclaracion::booEscribirLinea(EscritorRegistros& p_Escritor,
+                                      const std::string& p_strFichero,
                                       const std::string& p_strLinea) {
-    return booAgregarRegistro(p_strFichero, p_strLinea);
+    return p_Escritor.booAgregar(p_strFichero, p_strLinea);
 }
 
 }  // namespace orv

@@ -9,7 +9,9 @@
 // identifiers, and its two temporary files: the disk copy (prefix QKD: its
 // data-file lines as they go to the disk file) and the barcode-data file
 // (prefix QKP: one barcode record for each of those lines). Both files are
-// deleted by Terminar and, at the latest, when the declaration is destroyed.
+// kept open while the declaration's lines are read and closed by
+// booCerrarFicherosTemporales when it is finished; they are deleted by
+// Terminar and, at the latest, when the declaration is destroyed.
 //
 // The presentation it belongs to (objPresentacion) is not owned: the
 // presentation owns its declarations.
@@ -20,6 +22,7 @@
 #include "model/clsDeclarado.h"
 #include "model/clsDeclarante.h"
 #include "model/clsOperacion.h"
+#include "model/Principal.h"
 #include "model/clsValidacionArr.h"
 #include "model/owned_list.h"
 #include "platform/collection.h"
@@ -60,6 +63,14 @@ public:
     // the parties and the indexes, then deletes both temporary files. A
     // second call does nothing more.
     void Terminar();
+    // Once the declaration has been checked: releases what only its reading
+    // and its checks use, the operations (its declared and lease lines with
+    // their values), the parties, the lease parties and their indexes, with
+    // the room they took. Keeps what the end of the run and the outputs
+    // read: the presentation reference, the declarant, the number, counts
+    // and totals, and the temporary files. objOperacion and objDeclarado
+    // then find nothing.
+    void LiberarLineas();
     // Always 2003.
     int32_t intEjercicio() const;
     // REF_DEC of the declarant's DECLARANTE_AUX; "" after a box "Referencia".
@@ -94,7 +105,14 @@ public:
     // one box and leaves its path empty; the declaration's lines then fail
     // to be saved, without a box for each.
     void CrearFicherosTemporales();
-    // Deletes both temporary files, silently.
+    // Closes both temporary files, writing out the lines they hold, so that
+    // they are complete for whatever reads, copies or deletes them next.
+    // False when a line did not reach its file, after the box "Agregar
+    // Registro " that its append did not show already. A line saved later
+    // opens the file again.
+    bool booCerrarFicherosTemporales();
+    // Deletes both temporary files, silently (lines not yet written go with
+    // them).
     void EliminarFicherosTemporales();
     // Appends a line of the declaration (record type "1", "2" or "3", as the
     // split left it) to the disk copy, the declarant line first completed
@@ -126,8 +144,12 @@ private:
                                        const std::string& p_strNifPre, const std::string& p_strNom,
                                        int32_t p_lngTfnoCon, const std::string& p_strNomCon,
                                        const CollectionPtr& p_colValores);
+    EscritorRegistros escritorDisco_;  // strFicheroDisco while lines are saved
+    EscritorRegistros escritorPDF_;    // strFicheroPDF
+
     // The one way a line reaches either temporary file.
-    bool booEscribirLinea(const std::string& p_strFichero, const std::string& p_strLinea);
+    static bool booEscribirLinea(EscritorRegistros& p_Escritor, const std::string& p_strFichero,
+                                 const std::string& p_strLinea);
 };
 
 }  // namespace orv

@@ -8,9 +8,9 @@
 
 namespace orv {
 
-clsGrupoArrend::clsGrupoArrend() {
+clsGrupoArrend::clsGrupoArrend(bool p_booCargador) {
     quietly([&] { objValidaciones = std::make_unique<clsValidaciones347>(); });
-    quietly([&] { objValidacionArr = std::make_unique<clsValidacionArr>(); });
+    if (p_booCargador) quietly([&] { objValidacionArr = std::make_unique<clsValidacionArr>(); });
 }
 
 clsGrupoArrend::~clsGrupoArrend() = default;

@@ -2,7 +2,8 @@
 // clsGrupoArrend: the lease group. Every operation owns one, which checks the
 // operation's lease lines when the declaration is validated; the reading
 // loop also makes a throwaway group for every lease line, only to load and
-// check that line through its objValidacionArr.
+// check that line through its objValidacionArr. An operation's own group
+// loads no line, so it is made without that loader.
 #include <cstdint>
 #include <memory>
 
@@ -18,14 +19,16 @@ class clsDeclaracion;
 
 class clsGrupoArrend {
 public:
-    clsGrupoArrend();
+    // Makes the rule object and, when `p_booCargador`, the lease-line loader
+    // objValidacionArr (else null).
+    explicit clsGrupoArrend(bool p_booCargador = true);
     ~clsGrupoArrend();
     clsGrupoArrend(const clsGrupoArrend&) = delete;
     clsGrupoArrend& operator=(const clsGrupoArrend&) = delete;
 
     clsPresentacion* objPresentacion = nullptr;  // not owned
     std::unique_ptr<clsValidaciones347> objValidaciones;
-    std::unique_ptr<clsValidacionArr> objValidacionArr;
+    std::unique_ptr<clsValidacionArr> objValidacionArr;  // the loader; null in an operation's
     Currency curTotImpOp;              // unused
     int32_t intNumeroDeclaracion = 0;  // set by the reading loop; unused
     int32_t intNumeroOperacion = 0;    // set by the reading loop; unused

@@ -12,7 +12,8 @@ namespace orv {
 
 clsOperacion::clsOperacion() {
     quietly([&] { objDeclarado = std::make_unique<clsDeclarado>(); });
-    quietly([&] { objGrupoArrend = std::make_unique<clsGrupoArrend>(); });
+    // Its lease lines are loaded by throwaway groups: its own loads none.
+    quietly([&] { objGrupoArrend = std::make_unique<clsGrupoArrend>(false); });
     quietly([&] { objValidaciones = std::make_unique<clsValidaciones347>(); });
 }
 

@@ -20,7 +20,8 @@ class clsDeclaracion;
 
 class clsOperacion {
 public:
-    // Makes the declared line, the lease group and the rule object.
+    // Makes the declared line, the lease group (without a loader of lease
+    // lines) and the rule object.
     clsOperacion();
     ~clsOperacion();
     clsOperacion(const clsOperacion&) = delete;

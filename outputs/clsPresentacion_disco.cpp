@@ -14,14 +14,17 @@ namespace orv {
 
 namespace {
 
-// The one way a text reaches the disk file.
-bool booEscribirDisco(const std::string& p_strFicheroDisco, const std::string& p_strLinea) {
-    return booAgregarRegistro(p_strFicheroDisco, p_strLinea);
+// The one way a text reaches the disk file, through the writer that is
+// open on it while the file is built.
+bool booEscribirDisco(EscritorRegistros& p_Disco, const std::string& p_strFicheroDisco,
+                      const std::string& p_strLinea) {
+    return p_Disco.booAgregar(p_strFicheroDisco, p_strLinea);
 }
 
 // The one way a declaration's disk copy reaches the disk file.
-bool booAgregarCopiaDisco(const std::string& p_strFicheroDisco, const std::string& p_strCopia) {
-    return booAgregarFichero(p_strCopia, p_strFicheroDisco);
+bool booAgregarCopiaDisco(EscritorRegistros& p_Disco, const std::string& p_strFicheroDisco,
+                          const std::string& p_strCopia) {
+    return booAgregarFichero(p_strCopia, p_Disco, p_strFicheroDisco);
 }
 
 }  // namespace
@@ -29,6 +32,13 @@ bool booAgregarCopiaDisco(const std::string& p_strFicheroDisco, const std::strin
 bool clsPresentacion::booObtenerFicheroDisquette() {
     const std::string titulo = "Obtener fichero disquette";
     salidas::Pasos paso(titulo);
+    // Open from the presenter line to the last copy, closed (what it holds
+    // written out, a line it lost told) before the file is used.
+    EscritorRegistros disco;
+    auto cerrar = [&] {
+        if (!disco.booCerrar()) paso.Fallar();
+        return paso.booCorrecto();
+    };
     paso([&] {
         if (!objPresentador) throwError(err::kObjectRequired);
         if (objPresentador->colRegistros.empty()) return true;
@@ -48,12 +58,14 @@ bool clsPresentacion::booObtenerFicheroDisquette() {
                 correcto = false;
             }
         }
-        return booEscribirDisco(strFicheroDisco, linea) && correcto;
+        return booEscribirDisco(disco, strFicheroDisco, linea) && correcto;
     });
-    if (!paso.booCorrecto()) return false;
+    if (!paso.booCorrecto()) return cerrar();
     for (clsDeclaracion& declaracion : colDeclaraciones)
-        paso([&] { return booAgregarCopiaDisco(strFicheroDisco, declaracion.strFicheroDisco); });
-    return paso.booCorrecto();
+        paso([&] {
+            return booAgregarCopiaDisco(disco, strFicheroDisco, declaracion.strFicheroDisco);
+        });
+    return cerrar();
 }
 
 bool clsPresentacion::booSeleccionarUnidad(orv::clsGestorProgreso& p_GestorProgreso,

@@ -8,6 +8,7 @@
 #include "common/clsValBanco.h"
 #include "common/clsValNIF.h"
 #include "objects/clsgestorObjetos.h"
+#include "objects/propiedad.h"
 #include "outputs/clsPresentacion.h"
 #include "platform/error.h"
 #include "platform/fs.h"
@@ -67,17 +68,28 @@ int32_t clsValidaciones347::intObtenerNumeroPalabrasNombre(const std::string& p_
 
 const std::vector<std::string>& clsValidaciones347::PropiedadesDeTipo(
     clsgestorObjetos& p_gestor, const std::string& p_strObjeto, const std::string& p_strTipo,
-    bool p_booImportes) {
+    Propiedades p_eCuales) {
     for (const PropiedadesDeUnTipo& hecho : colPropiedadesDeTipo_)
-        if (hecho.gestor == &p_gestor && hecho.importes == p_booImportes &&
+        if (hecho.gestor == &p_gestor && hecho.cuales == p_eCuales &&
             hecho.objeto == p_strObjeto && hecho.tipo == p_strTipo)
             return hecho.nombres;
-    PropiedadesDeUnTipo nuevo{&p_gestor, p_strObjeto, p_strTipo, p_booImportes, {}};
+    PropiedadesDeUnTipo nuevo{&p_gestor, p_strObjeto, p_strTipo, p_eCuales, {}};
+    // The property table holds each row's CAMPO, TAG and OBLIGATORIO as
+    // their getters give them, in definition order. (An object without one
+    // is listed below, with the manager's box, as every property.)
+    const std::vector<PropiedadDefinida>* tabla = p_gestor.tablaPropiedades(p_strObjeto);
+    if (p_eCuales == Propiedades::Obligatorias && tabla) {
+        for (const PropiedadDefinida& p : *tabla)
+            if (p.obligatorio && p.tag == p_strTipo) nuevo.nombres.push_back(p.campo);
+        return colPropiedadesDeTipo_.emplace_front(std::move(nuevo)).nombres;
+    }
     CollectionPtr lista = newCollection();
     p_gestor.ObtenerListaPropiedades(p_strObjeto, lista);
     for (const auto& entrada : *lista) {
         std::string nombre = entrada.value.toString();
-        if (p_booImportes && p_gestor.strTipoDato(p_strObjeto, nombre) != "IMPORTE") continue;
+        if (p_eCuales == Propiedades::Importes &&
+            p_gestor.strTipoDato(p_strObjeto, nombre) != "IMPORTE")
+            continue;
         if (p_gestor.strTag(p_strObjeto, nombre) != p_strTipo) continue;
         nuevo.nombres.push_back(std::move(nombre));
     }
@@ -100,9 +112,12 @@ bool clsValidaciones347::booValidarDatosObligatorios(clsgestorObjetos* p_GestorO
 
     Registro registro = regla.RegistroDe(p_GestorObjetos, p_strObjeto, p_Objeto);
     if (!registro) return regla.booResultado();
+    // Only a mandatory property can be missing: the others are not asked.
     const std::vector<std::string>* nombres = nullptr;
-    regla.Paso(
-        [&] { nombres = &PropiedadesDeTipo(*p_GestorObjetos, p_strObjeto, p_strTipoReg, false); });
+    regla.Paso([&] {
+        nombres = &PropiedadesDeTipo(*p_GestorObjetos, p_strObjeto, p_strTipoReg,
+                                     Propiedades::Obligatorias);
+    });
     if (!nombres) return regla.booResultado();
 
     std::optional<Parte> parte;  // read at the first fault

@@ -132,20 +132,25 @@ private:
     void ObtenerTipoPersonaEspecial(clsValNIF& p_objNif, bool& p_booPrimero, bool& p_booSegundo);
     bool booValidarCodigoPais(const std::string& p_strCodigo);
 
+    // Which properties of a record type PropiedadesDeTipo lists.
+    enum class Propiedades {
+        Todas,
+        Importes,      // TIPO_DATO "IMPORTE"
+        Obligatorias,  // OBLIGATORIO "S"
+    };
     // The names of the properties of `p_strObjeto` carried by lines of
-    // record type `p_strTipo` (only its amounts, TIPO_DATO "IMPORTE", when
-    // `p_booImportes`), in definition order. The dictionary does not change
-    // during a run: each list is asked of it once per rule object. A rule
-    // object is made for every operation and kept all run, so an empty one
-    // takes nothing from the heap.
+    // record type `p_strTipo` (those of `p_eCuales`), in definition order.
+    // The dictionary does not change during a run: each list is asked of it
+    // once per rule object. A rule object is made for every operation, so
+    // an empty one takes nothing from the heap.
     const std::vector<std::string>& PropiedadesDeTipo(clsgestorObjetos& p_gestor,
                                                       const std::string& p_strObjeto,
                                                       const std::string& p_strTipo,
-                                                      bool p_booImportes);
+                                                      Propiedades p_eCuales);
     struct PropiedadesDeUnTipo {
         const clsgestorObjetos* gestor;
         std::string objeto, tipo;
-        bool importes;
+        Propiedades cuales;
         std::vector<std::string> nombres;
     };
     std::forward_list<PropiedadesDeUnTipo> colPropiedadesDeTipo_;

@@ -54,10 +54,15 @@ void clsMain::Lectura::Finalizar() {
     Paso([&] { ui::current().setBusy(false); });
     Paso([&] { lector_.close(); });
     Paso([&] { ui::current().setBusy(true); });
+    // The last declaration is finished: its files are complete before the
+    // checks and the outputs.
+    if (presentacion_ && !presentacion_->colDeclaraciones.empty())
+        booCerrarFicheros(presentacion_->colDeclaraciones.last());
 
     if (!progreso_.booCancelado() && !booErrorGrave_ && presentacion_ &&
         !presentacion_->colDeclaraciones.empty()) {
         ValidarDeclaracion(presentacion_->colDeclaraciones.last());
+        presentacion_->colDeclaraciones.last().LiberarLineas();
         if (!booErrorGrave_ && presentacion_->colDeclaraciones.count() >= 2 && !booPresentador_)
             Paso([&] { AnotarGrave(0, "020"); });
         if (!booErrorGrave_ && booPresentador_)

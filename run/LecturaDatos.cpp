@@ -308,9 +308,13 @@ void clsMain::Lectura::LineaPresentador(const std::string& p_strLinea,
 }
 
 void clsMain::Lectura::LineaDeclarante(const std::string& p_strLinea) {
-    // The previous declaration is complete.
+    // The previous declaration is complete. Its files are closed first: a
+    // line that did not reach them stops the reading here, as it would
+    // have at the line itself.
     if (!presentacion_->colDeclaraciones.empty()) {
+        if (!booCerrarFicheros(presentacion_->colDeclaraciones.last())) return;
         ValidarDeclaracion(presentacion_->colDeclaraciones.last());
+        presentacion_->colDeclaraciones.last().LiberarLineas();
         if (!booErrorGrave_) Paso([] { ui::current().processEvents(); });
     }
     ComprobarLongitud(p_strLinea, kLongitudCorta);
@@ -487,6 +491,13 @@ void clsMain::Lectura::LineaArrendamiento(const std::string& p_strLinea) {
         });
     });
     MostrarProgreso();
+}
+
+bool clsMain::Lectura::booCerrarFicheros(clsDeclaracion& p_Declaracion) {
+    bool cerrados = false;
+    Paso([&] { cerrados = p_Declaracion.booCerrarFicherosTemporales(); });
+    if (!cerrados) booErrorGrave_ = true;
+    return cerrados;
 }
 
 void clsMain::Lectura::ValidarDeclaracion(clsDeclaracion& p_Declaracion) {

@@ -39,6 +39,9 @@ private:
     void LineaAdicionalDeclarante(const std::string& p_strLinea);
     void LineaDeclarado(const std::string& p_strLinea);
     void LineaArrendamiento(const std::string& p_strLinea);
+    // Closes the temporary files of a finished declaration; a line that did
+    // not reach them (after its box) sets the serious-error flag.
+    bool booCerrarFicheros(clsDeclaracion& p_Declaracion);
     // The checks of a finished declaration.
     void ValidarDeclaracion(clsDeclaracion& p_Declaracion);
     // "005" when the line is not `p_lngNominal` characters long.

@@ -3,6 +3,8 @@
 // identifiers.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "fixture.h"
 
 namespace orv {
@@ -261,6 +263,54 @@ TEST(Declaracion, TerminarDeletesItsFilesAndReleasesItsParts) {
     EXPECT_EQ(d.objDeclarado("22222222J", "", "PARTE 22222222J"), nullptr);
     d.Terminar();
     EXPECT_EQ(d.intEjercicio(), 2003);
+    EXPECT_TRUE(run.ui->messages.empty());
+}
+
+// Once checked, a declaration gives up its lines (operations, parties,
+// lease parties, their indexes) and keeps what the end of the run and the
+// outputs read of it.
+TEST(Declaracion, ReleasedLinesLeaveWhatTheEndOfTheRunAndTheOutputsRead) {
+    RunFixture run;
+    ASSERT_TRUE(run.declarante(run.l1Valida({{"TOT_DECDOS", "2"}})));
+    ASSERT_TRUE(run.adicional(run.l8Valida()));
+    ASSERT_TRUE(run.declarado(run.l2("22222222J", "B", "500000", {{"ARR_LOCAL", "X"}})));
+    ASSERT_TRUE(run.arrendamiento(run.l3("22222222J", "500000")));
+    ASSERT_TRUE(run.declarado(run.l2("33333333P", "A", "700000")));
+    clsDeclaracion& d = run.ultima();
+    ASSERT_TRUE(d.booCerrarFicherosTemporales());
+    run.validar(d);
+    auto estado = [&] {
+        return std::make_tuple(d.strReferencia(), d.strNIFDeclarante(), d.intNumeroDeclaracion,
+                               d.lngTotalDeclaradosCalculado, d.curTotImpOpDecCalculado,
+                               d.lngNumInmu, d.curTotImpOpArr, d.lngNumNifDecdo,
+                               d.lngNumNifDecdoErr, test::readAll(d.strFicheroDisco),
+                               test::readAll(d.strFicheroPDF), d.objDeclarante->colRegistros,
+                               declarante(run, "DECLARANTE", "NOM"));
+    };
+    // The end of the run counts the lines of every declaration.
+    auto resto = [&] {
+        const std::size_t antes = run.codigos().size();
+        run.presentacion->booValidarResto(run.colErrores);
+        auto c = run.codigos();
+        return std::vector<std::string>(c.begin() + std::ptrdiff_t(antes), c.end());
+    };
+    const auto antes = estado();
+    const auto restoAntes = resto();
+    ASSERT_EQ(d.colOperaciones.count(), 2);
+    ASSERT_EQ(d.objValidacionArr->colDeclarados.count(), 1);
+
+    d.LiberarLineas();
+    EXPECT_TRUE(d.colOperaciones.empty());
+    EXPECT_TRUE(d.colDeclarados.empty());
+    EXPECT_TRUE(d.objValidacionArr->colDeclarados.empty());
+    EXPECT_EQ(d.objOperacion("11111111H", "22222222J", "", "PARTE 22222222J"), nullptr);
+    EXPECT_EQ(d.objDeclarado("33333333P", "", "PARTE 33333333P"), nullptr);
+    EXPECT_EQ(estado(), antes);
+    EXPECT_EQ(std::get<3>(antes), 2);
+    EXPECT_EQ(std::get<5>(antes), 1);
+    EXPECT_EQ(d.objPresentacion, run.presentacion.get());
+    EXPECT_EQ(d.objDeclarante->colValores->count(), 3);
+    EXPECT_EQ(resto(), restoAntes);
     EXPECT_TRUE(run.ui->messages.empty());
 }
 

@@ -1,6 +1,11 @@
 // The two temporary files of a declaration: its disk copy and its
 // barcode-data records, byte for byte.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
 
 #include "fixture.h"
 #include "platform/textfile.h"
@@ -50,25 +55,113 @@ TEST_F(UnaDeclaracion, DiskCopyHoldsTheCompletedDeclarantLineAndThePartyLines) {
     EXPECT_TRUE(run.ui->messages.empty());
 }
 
+// The barcode records of the three lines of UnaDeclaracion.
+const std::string kR1 = "1347200311111111H" + kNom + a("", 40) +
+                        "000000000"          // contact telephone
+                        "000000000"          // declared parties
+                        "000000000123456"    // box 2: operations total, in cents
+                        "000000000"          // leases
+                        "               "    // box 4: a zero total is blank
+                        "C MDQKA 1234567AB"  // marks, origin, medium, seal
+                        "12345678Z" +
+                        a("GESTORIA EJEMPLO", 40) + a("LUIS", 40) + "944000000";
+const std::string kR2 = "2200311111111H22222222J" + kSinRep + kParte +
+                        "48000B"
+                        "000000000123456"  // box 6
+                        " X";
+const std::string kR3 = "3200311111111H22222222J" + kSinRep + kParte +
+                        "48"
+                        "000000000123456";  // box 8
+
 TEST_F(UnaDeclaracion, BarcodeRecordsOfEachLineByteForByte) {
-    const std::string r1 = "1347200311111111H" + kNom + a("", 40) +
-                           "000000000"          // contact telephone
-                           "000000000"          // declared parties
-                           "000000000123456"    // box 2: operations total, in cents
-                           "000000000"          // leases
-                           "               "    // box 4: a zero total is blank
-                           "C MDQKA 1234567AB"  // marks, origin, medium, seal
-                           "12345678Z" +
-                           a("GESTORIA EJEMPLO", 40) + a("LUIS", 40) + "944000000";
-    const std::string r2 = "2200311111111H22222222J" + kSinRep + kParte +
-                           "48000B"
-                           "000000000123456"  // box 6
-                           " X";
-    const std::string r3 = "3200311111111H22222222J" + kSinRep + kParte +
-                           "48"
-                           "000000000123456";  // box 8
-    EXPECT_EQ(pdf(), (std::vector<std::string>{r1, r2, r3}));
-    EXPECT_EQ(test::readAll(run.ultima().strFicheroPDF).substr(r1.size(), 2), "\r\n");
+    EXPECT_EQ(pdf(), (std::vector<std::string>{kR1, kR2, kR3}));
+    EXPECT_EQ(test::readAll(run.ultima().strFicheroPDF).substr(kR1.size(), 2), "\r\n");
+}
+
+// The bytes on disk, read past the platform (as a child process would).
+std::string enDisco(const std::string& fichero) {
+    std::ifstream f(fichero, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// The declarant line of UnaDeclaracion as the disk copy holds it.
+std::string completada(std::string l1) {
+    l1.replace(154, 1, "C");
+    l1.replace(156, 15, "MDQKA 1234567AB");
+    return l1;
+}
+
+// A file that cannot grow past a size, for as long as it lives.
+class Tope {
+public:
+    explicit Tope(rlim_t bytes) : senal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &previo_);
+        rlimit tope = previo_;
+        tope.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &tope);
+    }
+    ~Tope() {
+        ::setrlimit(RLIMIT_FSIZE, &previo_);
+        std::signal(SIGXFSZ, senal_);
+    }
+
+private:
+    rlimit previo_{};
+    void (*senal_)(int);
+};
+
+// The files are written through buffers kept open while the lines are read:
+// once the declaration's files are closed, what is on disk is every line, byte
+// for byte, also past the buffer's size.
+TEST_F(UnaDeclaracion, ClosedFilesHoldEveryLineByteForByte) {
+    const int masLineas = 400;  // 100 KB of disk copy
+    for (int i = 0; i < masLineas; ++i) ASSERT_TRUE(run.declarado(l2));
+    clsDeclaracion& d = run.ultima();
+    ASSERT_TRUE(d.booCerrarFicherosTemporales());
+    std::string disco = completada(l1) + "\r\n" + l2 + "\r\n" + l3 + "\r\n";
+    std::string pdf = kR1 + "\r\n" + kR2 + "\r\n" + kR3 + "\r\n";
+    for (int i = 0; i < masLineas; ++i) {
+        disco += l2 + "\r\n";
+        pdf += kR2 + "\r\n";
+    }
+    EXPECT_EQ(enDisco(d.strFicheroDisco), disco);
+    EXPECT_EQ(enDisco(d.strFicheroPDF), pdf);
+    // A line saved after the close goes after them.
+    std::string tipo = "2";
+    ASSERT_TRUE(d.booGuardarRegistro(l2, tipo, d.colOperaciones.last().objDeclarado->colValores));
+    ASSERT_TRUE(d.booCerrarFicherosTemporales());
+    EXPECT_EQ(enDisco(d.strFicheroDisco), disco + l2 + "\r\n");
+    EXPECT_TRUE(run.ui->messages.empty());
+}
+
+// Lines that did not reach a file are told once: by the append whose write
+// failed, else by the close, in the box of an append.
+TEST_F(UnaDeclaracion, LinesThatDoNotReachTheFilesAreToldAtTheAppendOrAtTheClose) {
+    clsDeclaracion& d = run.ultima();
+    {
+        // Both files hold their lines in their buffers: the close writes them.
+        Tope tope(200);
+        EXPECT_FALSE(d.booCerrarFicherosTemporales());
+    }
+    ASSERT_EQ(run.titulos(), (std::vector<std::string>{"Agregar Registro ", "Agregar Registro "}));
+    EXPECT_NE(run.ui->messages[0].text.find(d.strFicheroDisco), std::string::npos);
+    EXPECT_NE(run.ui->messages[1].text.find(d.strFicheroPDF), std::string::npos);
+    EXPECT_TRUE(d.booCerrarFicherosTemporales());  // nothing open, nothing more to tell
+
+    // The disk copy fills its buffer first: that append fails with its box;
+    // the barcode file, not yet written out, fails at the close alone.
+    run.ui->messages.clear();
+    {
+        Tope tope(16 * 1024);
+        int guardadas = 0;
+        while (guardadas < 1000 && run.declarado(l2)) ++guardadas;
+        EXPECT_LT(guardadas, 1000);
+        ASSERT_EQ(run.titulos(), std::vector<std::string>{"Agregar Registro "});
+        EXPECT_NE(run.ui->messages[0].text.find(d.strFicheroDisco), std::string::npos);
+        EXPECT_FALSE(d.booCerrarFicherosTemporales());
+    }
+    ASSERT_EQ(run.titulos(), (std::vector<std::string>{"Agregar Registro ", "Agregar Registro "}));
+    EXPECT_NE(run.ui->messages[1].text.find(d.strFicheroPDF), std::string::npos);
 }
 
 // The records of the party lines are built from the values the lines were

@@ -202,7 +202,10 @@ bool RunFixture::presentador(const std::string& l) {
 
 bool RunFixture::declarante(const std::string& l) {
     bool correcto = true;
-    if (!presentacion->colDeclaraciones.empty()) correcto &= validar(ultima());
+    if (!presentacion->colDeclaraciones.empty()) {
+        correcto &= ultima().booCerrarFicherosTemporales();
+        correcto &= validar(ultima());
+    }
     auto nueva = std::make_unique<clsDeclaracion>();
     clsDeclaracion& d = *nueva;
     d.objPresentacion = presentacion.get();

@@ -82,7 +82,8 @@ struct RunFixture {
     int32_t actual() const { return presentacion->colDeclaraciones.count(); }
     clsDeclaracion& ultima() const { return presentacion->colDeclaraciones.last(); }
     bool presentador(const std::string& l);
-    // Validates the previous declaration, then opens one for the "1" line.
+    // Closes the files of the previous declaration and validates it, then
+    // opens one for the "1" line.
     bool declarante(const std::string& l);
     bool adicional(const std::string& l);
     bool declarado(const std::string& l);

@@ -4,9 +4,11 @@
 // end of a run whose disk file cannot be built and the console's progress
 // line.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -267,6 +269,60 @@ public:
 private:
     std::string temporal_;
 };
+
+// The recording UI that, at the first round of events (when the first
+// declaration is complete), lets no file grow past `p_lngTope` bytes until
+// it is destroyed: the lines of the last declaration stay in the buffers of
+// its files until they are closed, where they cannot all be written.
+class UiConTope : public ui::RecordingUi {
+public:
+    explicit UiConTope(rlim_t p_lngTope) : tope_(p_lngTope) { ::getrlimit(RLIMIT_FSIZE, &previo_); }
+    ~UiConTope() override {
+        ::setrlimit(RLIMIT_FSIZE, &previo_);
+        if (puesto_) std::signal(SIGXFSZ, senal_);
+    }
+    void processEvents() override {
+        if (eventRounds == 0) {
+            senal_ = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit tope = previo_;
+            tope.rlim_cur = tope_;
+            ::setrlimit(RLIMIT_FSIZE, &tope);
+            puesto_ = true;
+        }
+        RecordingUi::processEvents();
+    }
+
+private:
+    rlim_t tope_;
+    rlimit previo_{};
+    bool puesto_ = false;
+    void (*senal_)(int) = SIG_DFL;
+};
+
+// The last declaration's files are closed before the checks and the
+// outputs: a line that did not reach them is told in the box of its append
+// and the run ends as after a line that could not be saved.
+TEST(FinEjecucion, LinesThatDoNotReachTheLastDeclarationsFilesEndTheRunWith099) {
+    Ejecucion e;
+    {
+        auto propia = std::make_unique<UiConTope>(500);  // the error file is smaller
+        auto anterior = ui::install(std::move(propia));
+        const int estado = Main(e.parametros());
+        const auto devuelta = ui::install(std::move(anterior));
+        const auto& conTope = static_cast<const UiConTope&>(*devuelta);
+        EXPECT_EQ(estado, 1);
+        // The disk copy and the barcode-data file of the second declaration.
+        ASSERT_EQ(conTope.messages.size(), 2u);
+        const char* prefijos[] = {"/QKD", "/QKP"};
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(text::trim(conTope.messages[i].title), "Agregar Registro");
+            EXPECT_NE(conTope.messages[i].text.find(e.temporal.path() + prefijos[i]),
+                      std::string::npos)
+                << conTope.messages[i].text;
+        }
+    }
+    EXPECT_EQ(unir(codigos(e.ficheroErrores)), "094 099");
+}
 
 // A disk file that could not be built also gave the warning 304, which says
 // that the user declined the disks.
