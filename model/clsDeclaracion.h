@@ -21,6 +21,7 @@
 #include "model/clsDeclarante.h"
 #include "model/clsOperacion.h"
 #include "model/clsValidacionArr.h"
+#include "model/RegistroPDF.h"
 #include "model/owned_list.h"
 #include "platform/collection.h"
 #include "platform/currency.h"
@@ -126,6 +127,8 @@ private:
                                        const std::string& p_strNifPre, const std::string& p_strNom,
                                        int32_t p_lngTfnoCon, const std::string& p_strNomCon,
                                        const CollectionPtr& p_colValores);
+    // The barcode records of the declared lines ("2") and lease lines ("3").
+    FormadorRegistroPDF formadorDeclarados_, formadorArrendamientos_;
     // The one way a line reaches either temporary file.
     bool booEscribirLinea(const std::string& p_strFichero, const std::string& p_strLinea);
 };

@@ -147,6 +147,8 @@ std::string lower(std::string_view s);
 
 // Blanks (space characters) at both ends removed; nothing else.
 std::string trim(std::string_view s);
+// The same as a view into `s`.
+std::string_view trimView(std::string_view s);
 std::string ltrim(std::string_view s);
 std::string rtrim(std::string_view s);
 

@@ -243,4 +243,12 @@ std::string Lustam::strFormarRegistroMAC(const std::string& p_strTipoRegistro,
     return line;
 }
 
+std::vector<std::string> Lustam::ClavesValores(const std::string& p_strTipoRegistro) const {
+    const Record& r = recordNamed(layout(), p_strTipoRegistro);
+    std::vector<std::string> claves;
+    claves.reserve(r.fields.size());
+    for (const Field& fd : r.fields) claves.push_back(fd.key);
+    return claves;
+}
+
 }  // namespace orv
