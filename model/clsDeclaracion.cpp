@@ -372,6 +372,17 @@ std::string clsDeclaracion::strCalcularRegistroPDF(
             for (const char* o : cargados)
                 correcto &= booCargarValoresObjeto(gestor, campos, propios, o);
         }
+        // A party record is built by its prepared formador when it can be;
+        // what it leaves is built the general way below.
+        if (!declarante && correcto) {
+            FormadorRegistroPDF& formador =
+                tipo == "2" ? formadorDeclarados_ : formadorArrendamientos_;
+            if (formador.booPreparar(gestor, *objPresentacion->clsProcesadorPDF, tipo, objeto) &&
+                formador.booFormar(propios, registro)) {
+                if (tipo == "3" && !registro.empty()) registro[0] = '3';
+                return;
+            }
+        }
         if (declarante && !text::trim(p_strNifPre).empty()) {
             auto presentador = propios->item("PRESENTADOR").as<Collection>();
             gestor.AsignarValor("PRESENTADOR", "NIF_PRE", p_strNifPre, presentador);

@@ -24,6 +24,7 @@
 #include "model/clsOperacion.h"
 #include "model/Principal.h"
 #include "model/clsValidacionArr.h"
+#include "model/RegistroPDF.h"
 #include "model/owned_list.h"
 #include "platform/collection.h"
 #include "platform/currency.h"
@@ -146,6 +147,8 @@ private:
                                        const CollectionPtr& p_colValores);
     EscritorRegistros escritorDisco_;  // strFicheroDisco while lines are saved
     EscritorRegistros escritorPDF_;    // strFicheroPDF
+    // The barcode records of the declared lines ("2") and lease lines ("3").
+    FormadorRegistroPDF formadorDeclarados_, formadorArrendamientos_;
 
     // The one way a line reaches either temporary file.
     static bool booEscribirLinea(EscritorRegistros& p_Escritor, const std::string& p_strFichero,

@@ -96,6 +96,12 @@ public:
                            bool p_booUtilizarContadorAlternativo);
     bool booObtenerTablaPartidas(const CollectionPtr& p_Objeto,
                                  const CollectionPtr& p_TablaPartidas, bool p_booTexto);
+    // The texts booObtenerMAC_FIC (positions, not the alternative ones)
+    // would add, in definition order, one a property with a position, into
+    // `x_textos` (resized to their count; each string keeps its room): for a
+    // caller that builds many records. A text that cannot be made is ""
+    // after its box. False, after a box, when the table cannot be made.
+    bool booTextosFIC(const CollectionPtr& p_Objeto, std::vector<std::string>& x_textos);
 
 private:
     enum class Forma { Pan, Fic, Partidas };
@@ -114,8 +120,17 @@ private:
     int32_t lngCampoNumero(const std::string& p_strPropiedad,
                            CampoNumero PropiedadDefinida::*p_campo, const std::string& p_strTitulo);
 
+    // The text of the property's value in the form, into `x_strValor` (its
+    // room kept); "" after the box titled with the form when it cannot be
+    // made.
+    void ValorFormaEn(Forma p_forma, const PropiedadDefinida& p_propiedad,
+                      const CollectionPtr& p_Objeto, bool p_booTexto, std::string& x_strValor);
     std::string strValorForma(Forma p_forma, const PropiedadDefinida& p_propiedad,
                               const CollectionPtr& p_Objeto, bool p_booTexto);
+    // The text of the value in the form; throws what its conversion throws
+    // (the box of an unknown data type is shown here, titled `p_strTitulo`).
+    std::string strValorForma(Forma p_forma, const PropiedadDefinida& p_propiedad,
+                              const Variant& p_valor, bool p_booTexto, const char* p_strTitulo);
     std::string strValorForma(Forma p_forma, const std::string& p_strPropiedad,
                               const CollectionPtr& p_Objeto, bool p_booTexto);
     // Runs `p_paso` with every entry of the table in definition order, each

@@ -35,10 +35,20 @@ bool esCero(const Variant& v) {
     }
 }
 
+// The value as a text, trimmed, into `destino` (its room kept).
+void textoEn(const Variant& v, std::string& destino) {
+    if (const std::string* s = v.stringIf())
+        destino.assign(text::trimView(*s));
+    else if (v.type() == VarType::Long)
+        destino = std::to_string(v.toInt32());
+    else
+        destino.assign(text::trimView(v.toString()));
+}
+
 std::string texto(const Variant& v) {
-    if (const std::string* s = v.stringIf()) return text::trim(*s);
-    if (v.type() == VarType::Long) return std::to_string(v.toInt32());
-    return text::trim(v.toString());
+    std::string s;
+    textoEn(v, s);
+    return s;
 }
 
 bool logico(const Variant& v) {
@@ -77,63 +87,83 @@ std::string ceroComoTexto(std::string s) {
 
 }  // namespace
 
-std::string clsDefinicionObjeto::strValorForma(Forma p_forma, const PropiedadDefinida& p,
-                                               const CollectionPtr& p_Objeto, bool p_booTexto) {
+void clsDefinicionObjeto::ValorFormaEn(Forma p_forma, const PropiedadDefinida& p,
+                                       const CollectionPtr& p_Objeto, bool p_booTexto,
+                                       std::string& x_strValor) {
     const char* caption = p_forma == Forma::Pan   ? "Valor PAN"
                           : p_forma == Forma::Fic ? "Valor FIC"
                                                   : "Valor Tabla Partidas";
-    return guard(caption, [&]() -> std::string {
+    const bool hecho = guard(caption, [&] {
         const Variant& v = valorDelRegistro(p_Objeto, strNombre, p.claveNombre);
-        const bool pan = p_forma == Forma::Pan, fic = p_forma == Forma::Fic;
-
-        switch (p.dato) {
-            case TipoDato::Importe:
-            case TipoDato::EnteroEdit: {
-                int16_t dec = p.dato == TipoDato::Importe ? 2 : 0;
-                if (pan) return strMemPan_Currency(v.toCurrency(), true, dec, false);
-                std::string s = strMemFic_Currency(v.toCurrency(), dec);
-                if (fic) return ceroComoTexto(std::move(s));
-                return dec ? strQuitarPuntoDecimal(s) : s;
-            }
-            case TipoDato::Fecha: {
-                if (pan) return strNormalizarFecha(v.toString());
-                if (fic) {
-                    std::string n = strNormalizarFecha(v.toString());  // DD-MM-YYYY
-                    return n.empty() ? n : n.substr(6, 4) + n.substr(3, 2) + n.substr(0, 2);
-                }
-                return p_booTexto ? strFechaAAAAMMDD(v.toString()) : std::string();
-            }
-            case TipoDato::Real:
-            case TipoDato::Porcentaje: {
-                int16_t dec = static_cast<int16_t>(p.decimales.valor("Decimales"));
-                if (pan) return strMemPan_Currency(v.toCurrency(), false, dec, false);
-                if (fic) return ceroComoTexto(strMemFic_Currency(v.toCurrency(), dec));
-                Currency enUnidades = Currency::fromDouble(v.toDouble() * std::pow(10.0, dec));
-                return strMemFic_Currency(enUnidades, 0);
-            }
-            case TipoDato::Texto:
-                return texto(v);
-            case TipoDato::Epigrafe:
-            case TipoDato::Marca:
-                if (p_forma != Forma::Partidas) return texto(v);
-                break;
-            case TipoDato::Logico:
-                return logico(v) ? (p_forma == Forma::Partidas ? "1" : "X") : "";
-            case TipoDato::Codigo:
-                if (pan) return codigoConCeros(v, p.numero.valor("Longitud del campo"));
-                if (fic) return ceroComoTexto(texto(v));
-                return esCero(v) ? std::string() : texto(v);
-            case TipoDato::Entero:
-                if (fic) return ceroComoTexto(texto(v));
-                return esCero(v) ? std::string() : texto(v);
-            case TipoDato::Otro:
-                break;
-        }
-        ui::show("La propiedad '" + p.nombre + "' del objeto '" + strNombre +
-                     "' tiene un tipo desconocido '" + p.tipoDato + "'",
-                 caption, ui::Icon::Information);
-        return {};
+        // A text is written in place, so that the room of x_strValor is kept.
+        if (p.dato == TipoDato::Texto ||
+            (p_forma != Forma::Partidas &&
+             (p.dato == TipoDato::Epigrafe || p.dato == TipoDato::Marca)))
+            return textoEn(v, x_strValor);
+        x_strValor = strValorForma(p_forma, p, v, p_booTexto, caption);
     });
+    if (!hecho) x_strValor.clear();
+}
+
+std::string clsDefinicionObjeto::strValorForma(Forma p_forma, const PropiedadDefinida& p,
+                                               const CollectionPtr& p_Objeto, bool p_booTexto) {
+    std::string valor;
+    ValorFormaEn(p_forma, p, p_Objeto, p_booTexto, valor);
+    return valor;
+}
+
+std::string clsDefinicionObjeto::strValorForma(Forma p_forma, const PropiedadDefinida& p,
+                                               const Variant& v, bool p_booTexto,
+                                               const char* caption) {
+    const bool pan = p_forma == Forma::Pan, fic = p_forma == Forma::Fic;
+
+    switch (p.dato) {
+        case TipoDato::Importe:
+        case TipoDato::EnteroEdit: {
+            int16_t dec = p.dato == TipoDato::Importe ? 2 : 0;
+            if (pan) return strMemPan_Currency(v.toCurrency(), true, dec, false);
+            std::string s = strMemFic_Currency(v.toCurrency(), dec);
+            if (fic) return ceroComoTexto(std::move(s));
+            return dec ? strQuitarPuntoDecimal(s) : s;
+        }
+        case TipoDato::Fecha: {
+            if (pan) return strNormalizarFecha(v.toString());
+            if (fic) {
+                std::string n = strNormalizarFecha(v.toString());  // DD-MM-YYYY
+                return n.empty() ? n : n.substr(6, 4) + n.substr(3, 2) + n.substr(0, 2);
+            }
+            return p_booTexto ? strFechaAAAAMMDD(v.toString()) : std::string();
+        }
+        case TipoDato::Real:
+        case TipoDato::Porcentaje: {
+            int16_t dec = static_cast<int16_t>(p.decimales.valor("Decimales"));
+            if (pan) return strMemPan_Currency(v.toCurrency(), false, dec, false);
+            if (fic) return ceroComoTexto(strMemFic_Currency(v.toCurrency(), dec));
+            Currency enUnidades = Currency::fromDouble(v.toDouble() * std::pow(10.0, dec));
+            return strMemFic_Currency(enUnidades, 0);
+        }
+        case TipoDato::Texto:
+            return texto(v);
+        case TipoDato::Epigrafe:
+        case TipoDato::Marca:
+            if (p_forma != Forma::Partidas) return texto(v);
+            break;
+        case TipoDato::Logico:
+            return logico(v) ? (p_forma == Forma::Partidas ? "1" : "X") : "";
+        case TipoDato::Codigo:
+            if (pan) return codigoConCeros(v, p.numero.valor("Longitud del campo"));
+            if (fic) return ceroComoTexto(texto(v));
+            return esCero(v) ? std::string() : texto(v);
+        case TipoDato::Entero:
+            if (fic) return ceroComoTexto(texto(v));
+            return esCero(v) ? std::string() : texto(v);
+        case TipoDato::Otro:
+            break;
+    }
+    ui::show("La propiedad '" + p.nombre + "' del objeto '" + strNombre +
+                 "' tiene un tipo desconocido '" + p.tipoDato + "'",
+             caption, ui::Icon::Information);
+    return {};
 }
 
 std::string clsDefinicionObjeto::strValorForma(Forma p_forma, const std::string& p_strPropiedad,
@@ -218,6 +248,25 @@ bool clsDefinicionObjeto::booObtenerMAC_FIC(const CollectionPtr& p_Objeto,
                                             const CollectionPtr& p_MAC_FIC,
                                             bool p_booUtilizarContadorAlternativo) {
     return booObtenerMAC(Forma::Fic, p_Objeto, p_MAC_FIC, p_booUtilizarContadorAlternativo);
+}
+
+bool clsDefinicionObjeto::booTextosFIC(const CollectionPtr& p_Objeto,
+                                       std::vector<std::string>& x_textos) {
+    const std::vector<PropiedadDefinida>* t = nullptr;
+    if (!guard("Obtener MAC FIC", [&] { t = &tabla(); })) return false;
+    // Positions are counted in 16 bits, as booObtenerMAC counts them.
+    const std::size_t n = std::min<std::size_t>(t->size(), INT16_MAX);
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < n; ++i) k += (*t)[i].contador.valorOCero() != 0;
+    x_textos.resize(k);
+    k = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const PropiedadDefinida& p = (*t)[i];
+        // A position that is no number shows its box and counts as 0.
+        if (p.contador.valor("Contador") == 0) continue;
+        ValorFormaEn(Forma::Fic, p, p_Objeto, false, x_textos[k++]);
+    }
+    return true;
 }
 
 bool clsDefinicionObjeto::booObtenerTablaPartidas(const CollectionPtr& p_Objeto,

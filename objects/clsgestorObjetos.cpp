@@ -217,6 +217,13 @@ bool clsgestorObjetos::booObtenerMAC_FIC(const CollectionPtr& p_ValoresObjeto,
     return def->booObtenerMAC_FIC(p_ValoresObjeto, p_MAC_FIC, alternativo);
 }
 
+bool clsgestorObjetos::booTextosFIC(const CollectionPtr& p_ValoresObjeto,
+                                    const std::string& p_strNombreObjeto,
+                                    std::vector<std::string>& x_textos) {
+    auto def = buscarDefinicion("Obtener MAC_FIC", p_strNombreObjeto);
+    return def && def->booTextosFIC(p_ValoresObjeto, x_textos);
+}
+
 bool clsgestorObjetos::booObtenerTablaPartidas(const CollectionPtr& p_ValoresObjeto,
                                                const std::string& p_strNombreObjeto,
                                                const CollectionPtr& p_TablaPartidas,

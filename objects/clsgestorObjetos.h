@@ -168,6 +168,14 @@ public:
     bool booObtenerMAC_FIC(const CollectionPtr& p_ValoresObjeto,
                            const std::string& p_strNombreObjeto, const CollectionPtr& p_MAC_FIC,
                            const Variant& p_booUtilizarContadorAlternativo = Variant(false));
+    // The texts booObtenerMAC_FIC would add (positions, not the alternative
+    // ones), in definition order, one a property of tablaPropiedades with a
+    // position (CONTADOR not 0), into `x_textos` (resized to their count;
+    // each string keeps its room, so that a caller that builds many records
+    // allocates nothing for them). A text that cannot be made is "" after
+    // its box. False after a box when the object is not defined.
+    bool booTextosFIC(const CollectionPtr& p_ValoresObjeto, const std::string& p_strNombreObjeto,
+                      std::vector<std::string>& x_textos);
     // Box-table entries keyed "K_" + PARTIDA (above 0): Collections of
     // "PARTIDA" and "VALOR" texts. STR properties only when p_booTexto.
     bool booObtenerTablaPartidas(const CollectionPtr& p_ValoresObjeto,

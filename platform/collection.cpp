@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <type_traits>
 
 #include "platform/error.h"
 #include "platform/text.h"
@@ -31,20 +32,29 @@ bool Collection::tryAdd(Variant item, const Key& key) {
     return addHashed(std::move(item), key.text, key.hash);
 }
 
-bool Collection::addHashed(Variant&& item, const std::string& key, uint32_t hash) {
+bool Collection::tryAddText(std::string_view text, const Key& key) {
+    return addHashed(text, key.text, key.hash);
+}
+
+template <class V>
+bool Collection::addHashed(V&& value, const std::string& key, uint32_t hash) {
     if (key.empty()) hash = 0;
     if (!key.empty() && cellOf(key, hash) >= 0) return false;
     std::size_t cell;
     if (!free_.empty()) {
         cell = free_.back();
         free_.pop_back();
-        cells_[cell].entry = {key, std::move(item)};
+        cells_[cell].entry.key = key;
+        if constexpr (std::is_same_v<std::decay_t<V>, Variant>)
+            cells_[cell].entry.value = std::move(value);
+        else
+            cells_[cell].entry.value = Variant(std::string(value));
         cells_[cell].hash = hash;
     } else {
         // Most collections hold a few items: room for them at once.
         if (cells_.capacity() == 0) cells_.reserve(4);
         cell = cells_.size();
-        cells_.emplace_back(key, std::move(item), hash);
+        cells_.emplace_back(key, std::forward<V>(value), hash);
     }
     if (!order_.empty() || !free_.empty()) {
         cells_[cell].position = static_cast<uint32_t>(order_.size());
@@ -157,15 +167,6 @@ Variant* Collection::find(std::string_view key) {
     return const_cast<Variant*>(static_cast<const Collection*>(this)->find(key));
 }
 
-const Variant* Collection::find(const Key& key) const {
-    std::ptrdiff_t cell = key.text.empty() ? -1 : cellOf(key.text, key.hash);
-    return cell < 0 ? nullptr : &cells_[static_cast<std::size_t>(cell)].entry.value;
-}
-
-Variant* Collection::find(const Key& key) {
-    return const_cast<Variant*>(static_cast<const Collection*>(this)->find(key));
-}
-
 int32_t Collection::positionOf(std::string_view key) const {
     std::ptrdiff_t cell = cellOf(key);
     return cell < 0 ? 0 : static_cast<int32_t>(indexOfCell(static_cast<std::size_t>(cell)) + 1);
@@ -257,21 +258,33 @@ bool Collection::replaceAtEnd(std::span<Write> writes) {
     std::size_t* cells = onStack ? cellsRoom : cellsHeap.data();
     char* written = onStack ? writtenRoom : writtenHeap.data();
     uint32_t* order = onStack ? orderRoom : orderHeap.data();
-    std::fill(written, written + cells_.size(), 0);
+    // The usual call writes the last items in their order (a record loaded
+    // property by property): then the order stays as it is, and no item can
+    // be written twice.
+    bool atTheEnd = writes.size() <= n;
+    const std::size_t first = atTheEnd ? n - writes.size() : 0;
     for (std::size_t w = 0; w < writes.size(); ++w) {
-        std::ptrdiff_t cell =
-            writes[w].key->text.empty() ? -1 : cellOf(writes[w].key->text, writes[w].key->hash);
-        if (cell < 0 || written[static_cast<std::size_t>(cell)]) return false;
+        std::ptrdiff_t cell = cellOfKey(*writes[w].key);
+        if (cell < 0) return false;
         cells[w] = static_cast<std::size_t>(cell);
-        written[cells[w]] = 1;
+        atTheEnd = atTheEnd && cells[w] == cellAt(first + w);
     }
-    // The new order: the other items as they stand, then the written ones.
-    std::size_t k = 0;
-    for (std::size_t p = 0; p < n; ++p)
-        if (!written[cellAt(p)]) order[k++] = static_cast<uint32_t>(cellAt(p));
-    for (std::size_t w = 0; w < writes.size(); ++w) order[k++] = static_cast<uint32_t>(cells[w]);
-    bool identity = true;
-    for (std::size_t p = 0; p < n && identity; ++p) identity = order[p] == cellAt(p);
+    bool identity = atTheEnd;
+    if (!atTheEnd) {
+        std::fill(written, written + cells_.size(), 0);
+        for (std::size_t w = 0; w < writes.size(); ++w) {
+            if (written[cells[w]]) return false;
+            written[cells[w]] = 1;
+        }
+        // The new order: the other items as they stand, then the written ones.
+        std::size_t k = 0;
+        for (std::size_t p = 0; p < n; ++p)
+            if (!written[cellAt(p)]) order[k++] = static_cast<uint32_t>(cellAt(p));
+        for (std::size_t w = 0; w < writes.size(); ++w)
+            order[k++] = static_cast<uint32_t>(cells[w]);
+        identity = true;
+        for (std::size_t p = 0; p < n && identity; ++p) identity = order[p] == cellAt(p);
+    }
     if (!identity) {
         order_.assign(order, order + n);
         for (std::size_t p = 0; p < n; ++p) cells_[order_[p]].position = static_cast<uint32_t>(p);

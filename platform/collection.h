@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text.h"
 #include "platform/variant.h"
 
 namespace orv {
@@ -55,6 +56,8 @@ public:
     // As add, but gives false (and adds nothing) when the key is in use.
     bool tryAdd(Variant item, const std::string& key = {});
     bool tryAdd(Variant item, const Key& key);
+    // tryAdd of a String item made in its place from `text`.
+    bool tryAddText(std::string_view text, const Key& key);
 
     const Variant& item(int32_t position) const;
     Variant& item(int32_t position);
@@ -69,8 +72,13 @@ public:
     // The item under the key, or nullptr.
     const Variant* find(std::string_view key) const;
     Variant* find(std::string_view key);
-    const Variant* find(const Key& key) const;
-    Variant* find(const Key& key);
+    const Variant* find(const Key& key) const {
+        std::ptrdiff_t cell = cellOfKey(key);
+        return cell < 0 ? nullptr : &cells_[static_cast<std::size_t>(cell)].entry.value;
+    }
+    Variant* find(const Key& key) {
+        return const_cast<Variant*>(static_cast<const Collection*>(this)->find(key));
+    }
     // Position (from 1) of the item under the key, 0 when absent.
     int32_t positionOf(std::string_view key) const;
     // Key of the item at the position ("" for an item without key).
@@ -143,15 +151,17 @@ private:
     struct Cell {
         Cell(const std::string& key, Variant&& value, uint32_t h)
             : entry{key, std::move(value)}, hash(h) {}
+        Cell(const std::string& key, std::string_view text, uint32_t h)
+            : entry{key, Variant(std::string(text))}, hash(h) {}
         Entry entry;
         uint32_t hash = 0;      // case-blind hash of the key (0: no key)
         uint32_t position = 0;  // index in order_, once there is one
     };
     std::vector<Cell> cells_;
-    std::vector<uint32_t> order_;        // cell of each position; empty: cell i at i
-    std::vector<uint32_t> free_;         // cells of removed items
-    std::vector<int32_t> slots_;         // index by hash: cell + 1, 0 free
-    int32_t keyed_ = 0;                  // items with a key
+    std::vector<uint32_t> order_;            // cell of each position; empty: cell i at i
+    std::vector<uint32_t> free_;             // cells of removed items
+    std::vector<int32_t> slots_;             // index by hash: cell + 1, 0 free
+    int32_t keyed_ = 0;                      // items with a key
     mutable std::size_t lastFound_ = kNone;  // the cell a key was found in last
     // One bit of each key's hash: a key whose bit is not set is not there
     // (removed keys keep their bits until the collection is cleared).
@@ -168,7 +178,26 @@ private:
     // The cell of the key, or -1.
     std::ptrdiff_t cellOf(std::string_view key) const;
     std::ptrdiff_t cellOf(std::string_view key, uint32_t hash) const;
-    bool addHashed(Variant&& item, const std::string& key, uint32_t hash);
+    // The cell of a prepared key, or -1. Keys are mostly asked for in the
+    // order of the items: the cell behind the one found last is tried
+    // first, here, before the scan or the index.
+    std::ptrdiff_t cellOfKey(const Key& key) const {
+        if (key.text.empty()) return -1;
+        const std::size_t next = lastFound_ + 1;
+        if (slots_.empty() && next < cells_.size()) {
+            const Cell& c = cells_[next];
+            if (c.hash == key.hash && !c.entry.key.empty() &&
+                text::equalsNoCase(c.entry.key, key.text)) {
+                lastFound_ = next;
+                return static_cast<std::ptrdiff_t>(next);
+            }
+        }
+        return cellOf(key.text, key.hash);
+    }
+    // Adds the item made from `value` (a Variant, or the text of a String)
+    // under the key.
+    template <class V>
+    bool addHashed(V&& value, const std::string& key, uint32_t hash);
     bool replaceCell(std::ptrdiff_t cell, const std::string& key, Variant&& item);
     std::size_t checkedCell(int32_t position) const;
     std::size_t checkedCell(std::string_view key) const;

@@ -59,12 +59,15 @@ double Currency::toDouble() const {
 Currency Currency::roundedAway(int decimals) const {
     if (decimals >= 4) return *this;
     if (decimals < 0) decimals = 0;
-    int64_t unit = 1;
+    uint64_t unit = 1;
     for (int i = decimals; i < 4; ++i) unit *= 10;
-    __int128 mag = raw_ < 0 ? -static_cast<__int128>(raw_) : raw_;
-    __int128 q = mag / unit, rem = mag % unit;
+    // The magnitude fits 64 bits unsigned (also that of the lowest value);
+    // only the rounded one may leave the range.
+    const uint64_t mag = raw_ < 0 ? 0 - static_cast<uint64_t>(raw_) : static_cast<uint64_t>(raw_);
+    uint64_t q = mag / unit;
+    const uint64_t rem = mag % unit;
     if (rem * 10 / unit >= 5) ++q;  // the first dropped digit decides
-    __int128 v = q * unit;
+    const __int128 v = static_cast<__int128>(q) * unit;
     return checked(raw_ < 0 ? -v : v);
 }
 

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <cstring>
 #include <mutex>
 
 namespace orv::text {
@@ -61,6 +62,24 @@ std::string mapBytes(std::string_view s, const std::array<Byte, 256>& table) {
     return r;
 }
 
+// mapBytes for a table that keeps the ASCII characters (0 to 127) as they
+// are, as both code-page tables do: eight characters at a time are copied
+// while none of them is beyond ASCII.
+std::string mapBeyondAscii(std::string_view s, const std::array<char, 256>& table) {
+    std::string r(s);
+    char* p = r.data();
+    const std::size_t n = r.size();
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t x;
+        std::memcpy(&x, p + i, 8);
+        if (x & 0x8080808080808080ull)
+            for (std::size_t k = i; k < i + 8; ++k) p[k] = table[static_cast<unsigned char>(p[k])];
+    }
+    for (; i < n; ++i) p[i] = table[static_cast<unsigned char>(p[i])];
+    return r;
+}
+
 bool isBlank(char c) {
     return c == ' ';
 }
@@ -87,10 +106,14 @@ std::string rtrim(std::string_view s) {
 }
 
 std::string trim(std::string_view s) {
+    return std::string(trimView(s));
+}
+
+std::string_view trimView(std::string_view s) {
     std::size_t b = 0, e = s.size();
     while (b < e && isBlank(s[b])) ++b;
     while (e > b && isBlank(s[e - 1])) --e;
-    return std::string(s.substr(b, e - b));
+    return s.substr(b, e - b);
 }
 
 std::size_t find(std::string_view s, std::string_view what, std::size_t start, bool caseSensitive) {
@@ -121,10 +144,10 @@ std::string mid(std::string_view s, std::size_t start, std::size_t n) {
 }
 
 std::string oemToAnsi(std::string_view oem) {
-    return mapBytes(oem, oemTables().toAnsi);
+    return mapBeyondAscii(oem, oemTables().toAnsi);
 }
 std::string ansiToOem(std::string_view ansi) {
-    return mapBytes(ansi, oemTables().toOem);
+    return mapBeyondAscii(ansi, oemTables().toOem);
 }
 
 std::string toUtf8(std::string_view cp1252) {

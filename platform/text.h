@@ -147,6 +147,8 @@ std::string lower(std::string_view s);
 
 // Blanks (space characters) at both ends removed; nothing else.
 std::string trim(std::string_view s);
+// The same as a view into `s`.
+std::string_view trimView(std::string_view s);
 std::string ltrim(std::string_view s);
 std::string rtrim(std::string_view s);
 
@@ -154,15 +156,29 @@ std::string rtrim(std::string_view s);
 inline bool sameBytes(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     const std::size_t n = a.size();
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
+    const char *p = a.data(), *q = b.data();
+    auto same8 = [&](std::size_t i) {
         uint64_t x, y;
-        std::memcpy(&x, a.data() + i, 8);
-        std::memcpy(&y, b.data() + i, 8);
-        if (x != y) return false;
+        std::memcpy(&x, p + i, 8);
+        std::memcpy(&y, q + i, 8);
+        return x == y;
+    };
+    if (n >= 8) {
+        // Words of eight; the last one ends at the end, over the one before.
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            if (!same8(i)) return false;
+        return same8(n - 8);
     }
-    for (; i < n; ++i)
-        if (a[i] != b[i]) return false;
+    if (n >= 4) {
+        uint32_t x, y, z, w;
+        std::memcpy(&x, p, 4);
+        std::memcpy(&y, q, 4);
+        std::memcpy(&z, p + n - 4, 4);
+        std::memcpy(&w, q + n - 4, 4);
+        return x == y && z == w;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (p[i] != q[i]) return false;
     return true;
 }
 

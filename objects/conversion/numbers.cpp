@@ -180,14 +180,23 @@ std::string textoLlano(Currency importe, int16_t decimales) {
     if (importe.isZero()) return {};
     const int64_t raw = importe.roundedAway(decimales).raw();
     const uint64_t magnitud = raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
-    std::string s = raw < 0 ? "-" : "";
-    s += std::to_string(magnitud / Currency::kScale);
+    // Written from the end: up to four decimals, the point, the units.
+    char texto[32];
+    char* fin = texto + sizeof texto;
+    char* p = fin;
     if (decimales > 0) {
-        std::string fraccion = std::to_string(magnitud % Currency::kScale + Currency::kScale);
-        s += '.';
-        s.append(fraccion, 1, std::size_t(decimales));
+        uint64_t fraccion = magnitud % Currency::kScale;
+        for (int i = 4; i > decimales; --i) fraccion /= 10;
+        for (int i = 0; i < decimales; ++i, fraccion /= 10) *--p = char('0' + fraccion % 10);
+        *--p = '.';
     }
-    return s;
+    uint64_t unidades = magnitud / Currency::kScale;
+    do {
+        *--p = char('0' + unidades % 10);
+        unidades /= 10;
+    } while (unidades != 0);
+    if (raw < 0) *--p = '-';
+    return std::string(p, fin);
 }
 
 std::string basText(const std::string& caption, Currency importe, int32_t decimales) {

@@ -110,19 +110,26 @@ bool Lustam::booObtenerCamposRegistro(const std::string& p_strRegistro,
     for (const auto& group : r->objects)
         if (x_colCampos->find(group.object)) return false;
     try {
-        std::vector<CollectionPtr> built;
-        built.reserve(r->objects.size());
-        for (const auto& group : r->objects) {
+        // The usual record has one or two objects: their sets are held on
+        // the stack until all are built.
+        constexpr std::size_t kRoom = 4;
+        CollectionPtr room[kRoom];
+        std::vector<CollectionPtr> heap;
+        if (r->objects.size() > kRoom) heap.resize(r->objects.size());
+        CollectionPtr* built = heap.empty() ? room : heap.data();
+        for (std::size_t g = 0; g < r->objects.size(); ++g) {
+            const auto& group = r->objects[g];
             auto fields = newCollection();
             fields->reserve(group.fields.size());
             for (std::size_t i : group.fields) {
                 const Field& fd = r->fields[i];
-                if (!fields->tryAdd(std::string(lustam::cutField(p_strRegistro, fd)), fd.nameKey))
+                if (!fields->tryAddText(lustam::cutField(p_strRegistro, fd), fd.nameKey))
                     return false;
             }
-            built.push_back(std::move(fields));
+            built[g] = std::move(fields);
         }
-        for (std::size_t g = 0; g < built.size(); ++g)
+        x_colCampos->reserve(static_cast<std::size_t>(x_colCampos->count()) + r->objects.size());
+        for (std::size_t g = 0; g < r->objects.size(); ++g)
             x_colCampos->tryAdd(std::move(built[g]), r->objects[g].object);
     } catch (...) {
         return false;
@@ -241,6 +248,14 @@ std::string Lustam::strFormarRegistroMAC(const std::string& p_strTipoRegistro,
         },
         lustam::Misfit::CutText, line);
     return line;
+}
+
+std::vector<std::string> Lustam::ClavesValores(const std::string& p_strTipoRegistro) const {
+    const Record& r = recordNamed(layout(), p_strTipoRegistro);
+    std::vector<std::string> claves;
+    claves.reserve(r.fields.size());
+    for (const Field& fd : r.fields) claves.push_back(fd.key);
+    return claves;
 }
 
 }  // namespace orv

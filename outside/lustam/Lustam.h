@@ -104,6 +104,12 @@ public:
     std::string strFormarRegistroMAC(const std::string& p_strTipoRegistro,
                                      const CollectionPtr& p_colValores) const;
 
+    // The value key of each field of the record named `p_strTipoRegistro`,
+    // in field order ("" for a field without one): what strFormarRegistroMAC
+    // looks up, for a caller that finds the values itself and builds the
+    // line with FormarRegistroEn. Throws when the record is unknown.
+    std::vector<std::string> ClavesValores(const std::string& p_strTipoRegistro) const;
+
 private:
     const lustam::Layout& layout() const;  // throws when none is loaded
     std::unique_ptr<lustam::Layout> layout_;

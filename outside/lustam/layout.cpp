@@ -27,7 +27,7 @@ bool Record::selects(std::string_view line) const {
     if (selector.empty()) return false;
     for (std::size_t i : selector) {
         const Field& fd = fields[i];
-        if (cutField(line, fd) != *fd.constant) return false;
+        if (!text::sameBytes(cutField(line, fd), *fd.constant)) return false;
     }
     return true;
 }
@@ -45,7 +45,7 @@ const Record* Layout::recordOf(std::string_view line) const {
             constant = line.substr(static_cast<std::size_t>(lead->start - 1),
                                    static_cast<std::size_t>(lead->width));
         for (const auto& [value, indexes] : lead->records) {
-            if (value != constant) continue;
+            if (!text::sameBytes(value, constant)) continue;
             for (std::size_t i : indexes)
                 if (records[i].selects(line)) return &records[i];
             return nullptr;

@@ -1,9 +1,10 @@
+#include "platform/collection.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "platform/collection.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "test_support.h"
@@ -162,13 +163,53 @@ TEST(Collection, LargeAndSmallCollectionsBehaveAlike) {
 
 // Writes of one value under each key.
 static std::vector<Collection::Write> writesOf(const std::vector<const Collection::Key*>& keys,
-                                        const std::string& value) {
+                                               const std::string& value) {
     std::vector<Collection::Write> writes(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
         writes[i].key = keys[i];
         writes[i].item = Variant(value + std::to_string(i));
     }
     return writes;
+}
+
+// Writes of the last items in their order leave the order as it is; any
+// other writes of them move them. Both end as the writes one after another.
+TEST(Collection, WritesOfTheLastItemsEndAsTheWritesOneAfterAnother) {
+    const std::vector<std::vector<int>> casos = {
+        {3, 4, 5}, {0, 1, 2, 3, 4, 5}, {5, 4, 3}, {4, 5, 3}, {3, 5}, {5}, {4}};
+    for (const auto& caso : casos) {
+        Collection one, all;
+        for (int i = 0; i < 6; ++i) {
+            one.add(i, "K" + std::to_string(i));
+            all.add(i, "K" + std::to_string(i));
+        }
+        std::vector<Collection::Key> keys;
+        for (int k : caso) keys.emplace_back("k" + std::to_string(k));
+        std::vector<const Collection::Key*> pointers;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            one.replaceAtEnd(keys[i].text, "w" + std::to_string(i));
+            pointers.push_back(&keys[i]);
+        }
+        auto writes = writesOf(pointers, "w");
+        ASSERT_TRUE(all.replaceAtEnd(writes));
+        std::string esperado, dado;
+        for (int p = 1; p <= 6; ++p) {
+            esperado += one.keyAt(p) + "=" + one.item(p).toString() + " ";
+            dado += all.keyAt(p) + "=" + all.item(p).toString() + " ";
+            EXPECT_EQ(all.positionOf(one.keyAt(p)), p);
+        }
+        EXPECT_EQ(dado, esperado) << caso.size();
+    }
+    // The last item written twice changes nothing.
+    Collection c;
+    for (int i = 0; i < 3; ++i) c.add(i, "K" + std::to_string(i));
+    Collection::Key k1("K1"), k2("K2");
+    auto twice = writesOf({&k2, &k2}, "t");
+    EXPECT_FALSE(c.replaceAtEnd(twice));
+    auto again = writesOf({&k1, &k2, &k2}, "t");
+    EXPECT_FALSE(c.replaceAtEnd(again));
+    EXPECT_EQ(c.item("K2").toInt32(), 2);
+    EXPECT_EQ(c.keyAt(3), "K2");
 }
 
 TEST(Collection, ManyWritesAtOnceEndAsTheWritesOneAfterAnother) {
