@@ -1,7 +1,5 @@
 #include "model/Principal.h"
 
-#include <vector>
-
 #include "model/EntradasError.h"
 #include "outputs/clsPresentacion.h"
 #include "platform/error.h"
@@ -12,10 +10,6 @@
 namespace orv {
 
 namespace {
-
-// Lines appended to the destination per opening, when a whole file is
-// appended.
-constexpr std::size_t kLineasPorTanda = 4096;
 
 [[noreturn]] void fallarEscritura(const std::string& p_strFichero) {
     if (p_strFichero.empty()) throwError(err::kPathNotFound);
@@ -62,36 +56,6 @@ void EscritorRegistros::Descartar() {
     booAnunciado_ = false;
 }
 
-bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strDestino) {
-    // The lines go out in batches within one opening of the destination
-    // each; a batch that cannot be written is a line that cannot be
-    // appended, with the box of booAgregarRegistro.
-    std::vector<std::string> tanda;
-    auto vaciar = [&] {
-        bool ok = tanda.empty() || guard("Agregar Registro ", [&] {
-                      if (p_strDestino.empty() || !textfile::appendLines(p_strDestino, tanda))
-                          fallarEscritura(p_strDestino);
-                  });
-        tanda.clear();
-        return ok;
-    };
-    bool escrito = true;
-    bool leido = guard("Agregar Fichero", [&] {
-        textfile::LineReader origen;
-        if (!origen.open(p_strOrigen))
-            throwError(err::kFileNotFound, "No se puede leer el fichero '" + p_strOrigen + "'");
-        std::string linea;
-        while (escrito && origen.next(linea)) {
-            tanda.push_back(std::move(linea));
-            if (tanda.size() >= kLineasPorTanda) escrito = vaciar();
-        }
-        if (origen.failed())
-            throwError(err::kIo, "No se puede leer el fichero '" + p_strOrigen + "'");
-    });
-    if (leido && escrito) escrito = vaciar();
-    return leido && escrito;
-}
-
 bool booAgregarFichero(const std::string& p_strOrigen, EscritorRegistros& p_Destino,
                        const std::string& p_strDestino) {
     bool escrito = true;
@@ -105,6 +69,13 @@ bool booAgregarFichero(const std::string& p_strOrigen, EscritorRegistros& p_Dest
             throwError(err::kIo, "No se puede leer el fichero '" + p_strOrigen + "'");
     });
     return leido && escrito;
+}
+
+bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strDestino) {
+    // One opening of the destination for the whole source.
+    EscritorRegistros destino;
+    const bool agregado = booAgregarFichero(p_strOrigen, destino, p_strDestino);
+    return destino.booCerrar() && agregado;
 }
 
 void ColeccionarErrorGrave(clsPresentacion& p_Presentacion, const std::string& p_strCodigo,

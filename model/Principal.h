@@ -42,8 +42,9 @@ private:
     bool booAnunciado_ = false;  // a failure of this opening has had its box
 };
 
-// Appends every line of the source, in order, to the destination with
-// booAgregarRegistro, up to the first line that fails. An empty source
+// Appends every line of the source, in order, to the destination through
+// one EscritorRegistros (the bytes and boxes of booAgregarRegistro), up to
+// the first line that fails. An empty source
 // leaves the destination untouched. True when every line was appended; a
 // source that cannot be read gives False after a box "Agregar Fichero".
 bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strDestino);
