@@ -213,6 +213,22 @@ private:
     bool booCargarPropiedades(iRecuperarDatos& p_almacen);
     bool booAgregarIndice(int32_t p_lngPartida, const std::string& p_strObjeto,
                           const std::string& p_strPropiedad);
+
+    // --- the reads of values (clsgestorObjetos_valores.cpp) ---
+    // The definition under the name, or nullptr without a box, through the
+    // last definition found: the reads ask the same few objects over and
+    // over. The entry remembered is used only while the dictionary still
+    // holds that definition at that position under that key, so a change of
+    // the dictionary (a reload, a replaced list) is seen at once.
+    clsDefinicionObjeto* definicionLeida(const std::string& p_strObjeto) const;
+    struct UltimaDefinicion {
+        const Collection* objetos = nullptr;  // the dictionary it was found in
+        std::string nombre;                   // the name as asked
+        int32_t posicion = 0;                 // its position there
+        std::string clave;                    // its key there
+        clsDefinicionObjeto* definicion = nullptr;
+    };
+    mutable UltimaDefinicion ultimaDefinicion_;
 };
 
 }  // namespace orv
