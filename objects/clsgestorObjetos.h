@@ -216,19 +216,25 @@ private:
 
     // --- the reads of values (clsgestorObjetos_valores.cpp) ---
     // The definition under the name, or nullptr without a box, through the
-    // last definition found: the reads ask the same few objects over and
-    // over. The entry remembered is used only while the dictionary still
-    // holds that definition at that position under that key, so a change of
+    // last definitions found: the reads ask the same few objects over and
+    // over. An entry remembered is used only while the dictionary still
+    // holds that definition at that place under that key, so a change of
     // the dictionary (a reload, a replaced list) is seen at once.
     clsDefinicionObjeto* definicionLeida(const std::string& p_strObjeto) const;
     struct UltimaDefinicion {
         const Collection* objetos = nullptr;  // the dictionary it was found in
         std::string nombre;                   // the name as asked
-        int32_t posicion = 0;                 // its position there
+        std::size_t indice = 0;               // its place there (from 0)
         std::string clave;                    // its key there
         clsDefinicionObjeto* definicion = nullptr;
     };
-    mutable UltimaDefinicion ultimaDefinicion_;
+    mutable UltimaDefinicion ultimasDefiniciones_[4];
+    mutable std::size_t siguienteDefinicion_ = 0;  // the one a new name replaces
+
+public:
+    // tablaPropiedades through the last definition found, for callers that
+    // ask it for every record they read.
+    const std::vector<PropiedadDefinida>* tablaLeida(const std::string& p_strObjeto) const;
 };
 
 }  // namespace orv

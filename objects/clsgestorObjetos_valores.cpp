@@ -92,24 +92,36 @@ bool vacioLeido(const PropiedadDefinida& p, const std::string& p_strObjeto,
 }  // namespace
 
 clsDefinicionObjeto* clsgestorObjetos::definicionLeida(const std::string& p_strObjeto) const {
-    UltimaDefinicion& u = ultimaDefinicion_;
     const Collection* objetos = Objetos.get();
-    if (objetos && objetos == u.objetos && u.posicion <= objetos->count() &&
-        p_strObjeto == u.nombre) {
+    if (!objetos) return nullptr;
+    for (const UltimaDefinicion& u : ultimasDefiniciones_) {
+        if (u.objetos != objetos || u.indice >= static_cast<std::size_t>(objetos->count()) ||
+            u.nombre != p_strObjeto)
+            continue;
+        const Collection::Entry& e =
+            *Collection::Iterator<const Collection, const Collection::Entry>(objetos, u.indice);
         bool vigente = false;
-        quietly([&] {
-            const Variant& v = objetos->item(u.posicion);
-            vigente = v.pointer<Object>() == u.definicion && objetos->keyAt(u.posicion) == u.clave;
-        });
+        quietly([&] { vigente = e.value.pointer<Object>() == u.definicion && e.key == u.clave; });
         if (vigente) return u.definicion;
     }
     clsDefinicionObjeto* def = quietlyFind(p_strObjeto);
     if (def)
         quietly([&] {
             const int32_t posicion = objetos->positionOf(p_strObjeto);
-            u = UltimaDefinicion{objetos, p_strObjeto, posicion, objetos->keyAt(posicion), def};
+            UltimaDefinicion nueva{objetos, p_strObjeto, static_cast<std::size_t>(posicion - 1),
+                                   objetos->keyAt(posicion), def};
+            ultimasDefiniciones_[siguienteDefinicion_] = std::move(nueva);
+            siguienteDefinicion_ = (siguienteDefinicion_ + 1) % std::size(ultimasDefiniciones_);
         });
     return def;
+}
+
+const std::vector<PropiedadDefinida>* clsgestorObjetos::tablaLeida(
+    const std::string& p_strObjeto) const {
+    const std::vector<PropiedadDefinida>* t = nullptr;
+    if (const clsDefinicionObjeto* def = definicionLeida(p_strObjeto))
+        quietly([&] { t = &def->tabla(); });
+    return t;
 }
 
 bool clsgestorObjetos::booComprobarTipo(const std::string& p_strTitulo,
@@ -204,7 +216,8 @@ bool clsgestorObjetos::AsignarValor(const std::string& p_strObjeto,
 
 bool clsgestorObjetos::booCrearObjeto(const std::string& p_strObjeto,
                                       const CollectionPtr& p_Objeto) {
-    auto def = buscarDefinicion("Crear Objeto", p_strObjeto);
+    clsDefinicionObjeto* def = definicionLeida(p_strObjeto);
+    if (!def) def = buscarDefinicion("Crear Objeto", p_strObjeto);
     return def && def->booCrearObjeto(p_Objeto);
 }
 

@@ -77,7 +77,7 @@ void Registro::LeerNumero(const char* p_strPropiedad, T& p_valor) {
 const PropiedadDefinida* Registro::Propiedad(const Campo& p_campo) {
     if (!tablaBuscada_) {
         tablaBuscada_ = true;
-        tabla_ = gestor_ ? gestor_->tablaPropiedades(strObjeto_) : nullptr;
+        tabla_ = gestor_ ? gestor_->tablaLeida(strObjeto_) : nullptr;
     }
     return tabla_ ? p_campo.en(*tabla_) : nullptr;
 }
