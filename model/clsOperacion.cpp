@@ -58,10 +58,11 @@ bool clsOperacion::booComputarNifDecdoErroneo(clsDeclaracion& p_Declaracion) {
         if (!presentacion || !presentacion->clsGestorObjetos || !objDeclarado ||
             !objDeclarado->colValores)
             throwError(err::kObjectRequired);
-        auto registro = objDeclarado->colValores->item("DECLARADO").as<Collection>();
-        presentacion->clsGestorObjetos->RecuperarValor("DECLARADO", "NIF_DECDO", nifDecdo,
-                                                       registro);
-        presentacion->clsGestorObjetos->RecuperarValor("DECLARADO", "NIF_REP", nifRep, registro);
+        static const std::string kDeclarado = "DECLARADO", kNifDecdo = "NIF_DECDO",
+                                 kNifRep = "NIF_REP";
+        auto registro = objDeclarado->colValores->item(kDeclarado).as<Collection>();
+        presentacion->clsGestorObjetos->RecuperarValor(kDeclarado, kNifDecdo, nifDecdo, registro);
+        presentacion->clsGestorObjetos->RecuperarValor(kDeclarado, kNifRep, nifRep, registro);
     });
     if (nifDecdo.empty() && nifRep.empty()) {
         ++p_Declaracion.lngNumNifDecdoErr;

@@ -221,6 +221,28 @@ private:
     bool booCargarPropiedades(iRecuperarDatos& p_almacen);
     bool booAgregarIndice(int32_t p_lngPartida, const std::string& p_strObjeto,
                           const std::string& p_strPropiedad);
+
+    // --- the reads of values (clsgestorObjetos_valores.cpp) ---
+    // The definition under the name, or nullptr without a box, through the
+    // last definitions found: the reads ask the same few objects over and
+    // over. An entry remembered is used only while the dictionary still
+    // holds that definition at that place under that key, so a change of
+    // the dictionary (a reload, a replaced list) is seen at once.
+    clsDefinicionObjeto* definicionLeida(const std::string& p_strObjeto) const;
+    struct UltimaDefinicion {
+        const Collection* objetos = nullptr;  // the dictionary it was found in
+        std::string nombre;                   // the name as asked
+        std::size_t indice = 0;               // its place there (from 0)
+        std::string clave;                    // its key there
+        clsDefinicionObjeto* definicion = nullptr;
+    };
+    mutable UltimaDefinicion ultimasDefiniciones_[4];
+    mutable std::size_t siguienteDefinicion_ = 0;  // the one a new name replaces
+
+public:
+    // tablaPropiedades through the last definition found, for callers that
+    // ask it for every record they read.
+    const std::vector<PropiedadDefinida>* tablaLeida(const std::string& p_strObjeto) const;
 };
 
 }  // namespace orv

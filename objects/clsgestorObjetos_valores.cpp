@@ -23,13 +23,113 @@ bool leerTipado(T& destino, const Variant& v, T (Variant::*como)() const) {
     return true;
 }
 
+// The property when the object defines it and a value of the type passes
+// its check without a box; otherwise nullptr, and the read takes the way
+// of booComprobarTipo with its boxes.
+const PropiedadDefinida* propiedadLeible(const clsDefinicionObjeto* def,
+                                         const std::string& p_strPropiedad, VarType p_tipo) {
+    const PropiedadDefinida* p = def ? def->propiedad(p_strPropiedad) : nullptr;
+    return p && (!p->variante || *p->variante == p_tipo) ? p : nullptr;
+}
+
+// The record's value of a property that the object defines, found by the
+// property's prepared key (the record's keys are its names); a record that
+// lacks it fails as valorDelRegistro does, naming the property as asked.
+const Variant& valorLeido(const CollectionPtr& p_Objeto, const std::string& p_strObjeto,
+                          const std::string& p_strPropiedad, const PropiedadDefinida& p) {
+    if (p_Objeto)
+        if (const Variant* v = p_Objeto->find(p.clave)) return *v;
+    return valorDelRegistro(p_Objeto, p_strObjeto, p_strPropiedad);
+}
+
+// The value read when there is a property, else by its name.
+const Variant& valorDe(const CollectionPtr& p_Objeto, const std::string& p_strObjeto,
+                       const std::string& p_strPropiedad, const PropiedadDefinida* p) {
+    return p ? valorLeido(p_Objeto, p_strObjeto, p_strPropiedad, *p)
+             : valorDelRegistro(p_Objeto, p_strObjeto, p_strPropiedad);
+}
+
+bool esBlanco(std::string_view s) {
+    return s.find_first_not_of(' ') == std::string_view::npos;
+}
+
+const std::string kRecuperar = "Recuperar Valor";
+const std::string kComprobarVacio = "Comprobar campo vacío"_a;
+
+// booVacio of a property the object defines with a known memory type: the
+// value is read once, through the property's key. A value that cannot be
+// read (its box is shown) keeps the empty value and so is empty.
+bool vacioLeido(const PropiedadDefinida& p, const std::string& p_strObjeto,
+                const std::string& p_strPropiedad, const CollectionPtr& p_Objeto) {
+    auto valor = [&]() -> const Variant& {
+        return valorLeido(p_Objeto, p_strObjeto, p_strPropiedad, p);
+    };
+    switch (*p.variante) {
+    case VarType::Currency: {
+        Currency c;
+        guard(kRecuperar, [&] { c = valor().toCurrency(); });
+        return c.isZero();
+    }
+    case VarType::Long: {
+        int32_t n = 0;
+        guard(kRecuperar, [&] { n = valor().toInt32(); });
+        return n == 0;
+    }
+    case VarType::String: {
+        bool vacio = true;
+        guard(kRecuperar, [&] {
+            const Variant& v = valor();
+            const std::string* s = v.stringIf();
+            vacio = s ? esBlanco(*s) : esBlanco(v.toString());
+        });
+        return vacio;
+    }
+    default:  // Boolean: never empty
+        return false;
+    }
+}
+
 }  // namespace
+
+clsDefinicionObjeto* clsgestorObjetos::definicionLeida(const std::string& p_strObjeto) const {
+    const Collection* objetos = Objetos.get();
+    if (!objetos) return nullptr;
+    for (const UltimaDefinicion& u : ultimasDefiniciones_) {
+        if (u.objetos != objetos || u.indice >= static_cast<std::size_t>(objetos->count()) ||
+            u.nombre != p_strObjeto)
+            continue;
+        const Collection::Entry& e =
+            *Collection::Iterator<const Collection, const Collection::Entry>(objetos, u.indice);
+        bool vigente = false;
+        quietly([&] { vigente = e.value.pointer<Object>() == u.definicion && e.key == u.clave; });
+        if (vigente) return u.definicion;
+    }
+    clsDefinicionObjeto* def = quietlyFind(p_strObjeto);
+    if (def)
+        quietly([&] {
+            const int32_t posicion = objetos->positionOf(p_strObjeto);
+            UltimaDefinicion nueva{objetos, p_strObjeto, static_cast<std::size_t>(posicion - 1),
+                                   objetos->keyAt(posicion), def};
+            ultimasDefiniciones_[siguienteDefinicion_] = std::move(nueva);
+            siguienteDefinicion_ = (siguienteDefinicion_ + 1) % std::size(ultimasDefiniciones_);
+        });
+    return def;
+}
+
+const std::vector<PropiedadDefinida>* clsgestorObjetos::tablaLeida(
+    const std::string& p_strObjeto) const {
+    const std::vector<PropiedadDefinida>* t = nullptr;
+    if (const clsDefinicionObjeto* def = definicionLeida(p_strObjeto))
+        quietly([&] { t = &def->tabla(); });
+    return t;
+}
 
 bool clsgestorObjetos::booComprobarTipo(const std::string& p_strTitulo,
                                         const std::string& p_strAccion,
                                         const std::string& p_strObjeto,
                                         const std::string& p_strPropiedad, VarType p_tipo) const {
-    clsDefinicionObjeto* def = buscarDefinicion(p_strTitulo, p_strObjeto);
+    clsDefinicionObjeto* def = definicionLeida(p_strObjeto);
+    if (!def) def = buscarDefinicion(p_strTitulo, p_strObjeto);
     const PropiedadDefinida* p = def ? def->propiedad(p_strPropiedad) : nullptr;
     std::string tipo;
     if (p) {
@@ -55,27 +155,28 @@ bool clsgestorObjetos::booComprobarTipo(const std::string& p_strTitulo,
 bool clsgestorObjetos::RecuperarValor(const std::string& p_strObjeto,
                                       const std::string& p_strPropiedad, Variant& p_valor,
                                       const CollectionPtr& p_Objeto) {
-    const std::string kCaption = "Recuperar Valor";
-    if (!booComprobarTipo(kCaption, "recuperar", p_strObjeto, p_strPropiedad, p_valor.type()))
+    const PropiedadDefinida* p =
+        propiedadLeible(definicionLeida(p_strObjeto), p_strPropiedad, p_valor.type());
+    if (!p &&
+        !booComprobarTipo(kRecuperar, "recuperar", p_strObjeto, p_strPropiedad, p_valor.type()))
         return false;
-    return guard(kCaption, [&] {
+    return guard(kRecuperar, [&] {
         Variant copia =
-            convertir(valorDelRegistro(p_Objeto, p_strObjeto, p_strPropiedad), p_valor.type());
+            convertir(valorDe(p_Objeto, p_strObjeto, p_strPropiedad, p), p_valor.type());
         p_valor = std::move(copia);
         return true;
     });
 }
 
-namespace {
-const std::string kRecuperar = "Recuperar Valor";
-}  // namespace
-
 #define KAVREL_RECUPERAR(Tipo, TipoVariante, Como)                                                 \
     bool clsgestorObjetos::RecuperarValor(const std::string& o, const std::string& p, Tipo& v,     \
                                           const CollectionPtr& r) {                                \
-        if (!booComprobarTipo(kRecuperar, "recuperar", o, p, VarType::TipoVariante)) return false; \
+        const PropiedadDefinida* def =                                                             \
+            propiedadLeible(definicionLeida(o), p, VarType::TipoVariante);                         \
+        if (!def && !booComprobarTipo(kRecuperar, "recuperar", o, p, VarType::TipoVariante))       \
+            return false;                                                                          \
         return guard(kRecuperar, [&] {                                                             \
-            return leerTipado<Tipo>(v, valorDelRegistro(r, o, p), &Variant::Como);                 \
+            return leerTipado<Tipo>(v, valorDe(r, o, p, def), &Variant::Como);                     \
         });                                                                                        \
     }
 
@@ -86,9 +187,10 @@ KAVREL_RECUPERAR(bool, Boolean, toBool)
 
 bool clsgestorObjetos::RecuperarValor(const std::string& o, const std::string& p, std::string& v,
                                       const CollectionPtr& r) {
-    if (!booComprobarTipo(kRecuperar, "recuperar", o, p, VarType::String)) return false;
+    const PropiedadDefinida* def = propiedadLeible(definicionLeida(o), p, VarType::String);
+    if (!def && !booComprobarTipo(kRecuperar, "recuperar", o, p, VarType::String)) return false;
     return guard(kRecuperar, [&] {
-        const Variant& valor = valorDelRegistro(r, o, p);
+        const Variant& valor = valorDe(r, o, p, def);
         if (const std::string* s = valor.stringIf())
             v = *s;
         else
@@ -114,13 +216,21 @@ bool clsgestorObjetos::AsignarValor(const std::string& p_strObjeto,
 
 bool clsgestorObjetos::booCrearObjeto(const std::string& p_strObjeto,
                                       const CollectionPtr& p_Objeto) {
-    auto def = buscarDefinicion("Crear Objeto", p_strObjeto);
+    clsDefinicionObjeto* def = definicionLeida(p_strObjeto);
+    if (!def) def = buscarDefinicion("Crear Objeto", p_strObjeto);
     return def && def->booCrearObjeto(p_Objeto);
 }
 
 bool clsgestorObjetos::booVacio(const std::string& p_strObjeto, const std::string& p_strPropiedad,
                                 const CollectionPtr& p_Objeto) {
-    return guard("Comprobar campo vacío"_a, [&] {
+    const clsDefinicionObjeto* def = definicionLeida(p_strObjeto);
+    const PropiedadDefinida* p = def ? def->propiedad(p_strPropiedad) : nullptr;
+    if (p && p->variante)
+        return guard(kComprobarVacio,
+                     [&] { return vacioLeido(*p, p_strObjeto, p_strPropiedad, p_Objeto); });
+    // An object or property not defined, or a memory type unknown: their
+    // boxes, as the getters and the typed read give them.
+    return guard(kComprobarVacio, [&] {
         std::string tipo = strTipoMemoria(p_strObjeto, p_strPropiedad);
         // A value that cannot be read keeps the empty value and so is empty.
         if (tipo == kCUR) {
@@ -166,7 +276,14 @@ Variant clsgestorObjetos::varValorDefecto(const std::string& p_strObjeto,
 bool clsgestorObjetos::booErrorDatoObligatorio(const std::string& p_strObjeto,
                                                const std::string& p_strPropiedad,
                                                const CollectionPtr& p_Objeto) {
-    return guard("Comprobar campo vacío"_a, [&] {
+    const clsDefinicionObjeto* def = definicionLeida(p_strObjeto);
+    if (const PropiedadDefinida* p = def ? def->propiedad(p_strPropiedad) : nullptr) {
+        if (!p->obligatorio) return false;
+        if (p->variante)
+            return guard(kComprobarVacio,
+                         [&] { return vacioLeido(*p, p_strObjeto, p_strPropiedad, p_Objeto); });
+    }
+    return guard(kComprobarVacio, [&] {
         return definicion(p_strObjeto)->booObligatorio(p_strPropiedad) &&
                booVacio(p_strObjeto, p_strPropiedad, p_Objeto);
     });

@@ -1,6 +1,7 @@
 #include "rules/Regla.h"
 
 #include "objects/clsgestorObjetos.h"
+#include "objects/propiedad.h"
 #include "outputs/clsPresentacion.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -26,6 +27,26 @@ bool booConvertible(const Variant& v) {
 
 }  // namespace
 
+// ---------------------------------------------------------- prepared names
+
+Campo::Campo(const char* p_strNombre) : clave_(std::string(p_strNombre)) {}
+
+const PropiedadDefinida* Campo::en(const std::vector<PropiedadDefinida>& p_tabla) const {
+    for (const Lugar& lugar : lugares_)
+        if (lugar.tabla == &p_tabla && lugar.indice < p_tabla.size() &&
+            p_tabla[lugar.indice].campo == lugar.campo)
+            return &p_tabla[lugar.indice];
+    for (std::size_t i = 0; i < p_tabla.size(); ++i) {
+        const PropiedadDefinida& p = p_tabla[i];
+        if (p.clave.hash == clave_.hash && text::equalsNoCase(p.campo, clave_.text)) {
+            lugares_[siguiente_] = Lugar{&p_tabla, i, p.campo};
+            siguiente_ = 1 - siguiente_;
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
 // ----------------------------------------------------------------- records
 
 void Registro::Leer(const char* p_strPropiedad, std::string& p_valor) {
@@ -34,20 +55,80 @@ void Registro::Leer(const char* p_strPropiedad, std::string& p_valor) {
 }
 
 template <class T>
+void Registro::LeerNumeroDelGestor(const std::string& p_strPropiedad, T& p_valor) {
+    // A lease line holds field texts: one of a number property that is no
+    // number is a fault of the data, which the rule reports by its own
+    // test, not a box. (A text property read into a number is the manager's
+    // type mismatch, with its box.)
+    static const std::string kTipo = std::is_same_v<T, Currency> ? "CUR" : "LNG";
+    const Variant* campo = valores_->find(p_strPropiedad);
+    if (campo && campo->isString() && !booConvertible<T>(*campo) &&
+        gestor_->strTipoMemoria(strObjeto_, p_strPropiedad) == kTipo)
+        return;
+    gestor_->RecuperarValor(strObjeto_, p_strPropiedad, p_valor, valores_);
+}
+
+template <class T>
 void Registro::LeerNumero(const char* p_strPropiedad, T& p_valor) {
     if (!valores_) return;
+    regla_.Paso([&] { LeerNumeroDelGestor(std::string(p_strPropiedad), p_valor); });
+}
+
+const PropiedadDefinida* Registro::Propiedad(const Campo& p_campo) {
+    if (!tablaBuscada_) {
+        tablaBuscada_ = true;
+        tabla_ = gestor_ ? gestor_->tablaLeida(strObjeto_) : nullptr;
+    }
+    return tabla_ ? p_campo.en(*tabla_) : nullptr;
+}
+
+void Registro::Leer(const Campo& p_campo, std::string& p_valor) {
+    if (!valores_) return;
     regla_.Paso([&] {
-        // A lease line holds field texts: one of a number property that is
-        // no number is a fault of the data, which the rule reports by its
-        // own test, not a box. (A text property read into a number is the
-        // manager's type mismatch, with its box.)
-        static const std::string kTipo = std::is_same_v<T, Currency> ? "CUR" : "LNG";
-        const Variant* campo = valores_->find(p_strPropiedad);
-        if (campo && campo->isString() && !booConvertible<T>(*campo) &&
-            gestor_->strTipoMemoria(strObjeto_, p_strPropiedad) == kTipo)
-            return;
-        gestor_->RecuperarValor(strObjeto_, p_strPropiedad, p_valor, valores_);
+        const PropiedadDefinida* p = Propiedad(p_campo);
+        if (p && p->variante == VarType::String)
+            if (const Variant* valor = valores_->find(p->clave))
+                if (const std::string* s = valor->stringIf()) {
+                    p_valor = *s;
+                    return;
+                }
+        gestor_->RecuperarValor(strObjeto_, p_campo.strNombre(), p_valor, valores_);
     });
+}
+
+template <class T>
+void Registro::LeerNumero(const Campo& p_campo, T& p_valor) {
+    if (!valores_) return;
+    regla_.Paso([&] {
+        constexpr VarType kVariante =
+            std::is_same_v<T, Currency> ? VarType::Currency : VarType::Long;
+        const PropiedadDefinida* p = Propiedad(p_campo);
+        if (p && p->variante == kVariante)
+            if (const Variant* campo = valores_->find(p->clave)) {
+                T leido{};
+                if (quietly([&] {
+                        if constexpr (std::is_same_v<T, Currency>)
+                            leido = campo->toCurrency();
+                        else
+                            leido = campo->toInt32();
+                    })) {
+                    p_valor = leido;
+                    return;
+                }
+                // A field text of a number property that is no number (a
+                // lease line): the rule's own test reports it.
+                if (campo->isString()) return;
+            }
+        LeerNumeroDelGestor(p_campo.strNombre(), p_valor);
+    });
+}
+
+void Registro::Leer(const Campo& p_campo, int32_t& p_valor) {
+    LeerNumero(p_campo, p_valor);
+}
+
+void Registro::Leer(const Campo& p_campo, Currency& p_valor) {
+    LeerNumero(p_campo, p_valor);
 }
 
 void Registro::Leer(const char* p_strPropiedad, int32_t& p_valor) {
@@ -107,21 +188,23 @@ Registro Regla::RegistroDe(clsgestorObjetos* p_gestor, const std::string& p_strO
 
 Parte Regla::ParteDe(Registro& p_registro) {
     static const std::string kSinEtiqueta;
+    static const Campo kNifPre("NIF_PRE"), kNifDecte("NIF_DECTE"), kNifDecdo("NIF_DECDO"),
+        kNifRep("NIF_REP");
     const std::string& objeto = p_registro.strObjeto();
     Parte parte{&kSinEtiqueta, {}};
     if (objeto == "PRESENTADOR" || objeto == "PRESENTADOR_AUX") {
         parte.etiqueta = &strEtiquetaPresentador();
-        p_registro.Leer("NIF_PRE", parte.nif);
+        p_registro.Leer(kNifPre, parte.nif);
     } else if (objeto == "DECLARANTE" || objeto == "DECLARANTE_AUX") {
         parte.etiqueta = &strEtiquetaDeclarante();
-        p_registro.Leer("NIF_DECTE", parte.nif);
+        p_registro.Leer(kNifDecte, parte.nif);
     } else if (objeto == "DECLARADO" || objeto == "ARRENDAMIENTO") {
         parte.etiqueta = objeto == "DECLARADO"
                              ? &strEtiquetaDeclarado()
                              : &reglas_.strEtiquetaArrendamiento(reglas_.strIdioma);
-        p_registro.Leer("NIF_DECDO", parte.nif);
+        p_registro.Leer(kNifDecdo, parte.nif);
         Recortar(parte.nif);
-        if (parte.nif.empty()) p_registro.Leer("NIF_REP", parte.nif);
+        if (parte.nif.empty()) p_registro.Leer(kNifRep, parte.nif);
     }
     Recortar(parte.nif);
     return parte;

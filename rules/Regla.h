@@ -31,10 +31,12 @@
 // strReferencia. A "GRV" entry marks the rule failed; an "AVI" entry does
 // not. The rules that depart from this set their number, reference or
 // language of the message texts first.
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/collection.h"
 #include "platform/currency.h"
@@ -47,6 +49,34 @@ class clsPresentacion;
 class clsgestorObjetos;
 class clsValidaciones347;
 class Regla;
+struct PropiedadDefinida;
+
+// A property name that the rules read for every line, prepared once: with
+// its hash, and with the entry of its property in the last two property
+// tables it was found in, so that reading it again neither hashes it nor
+// looks it up. An entry remembered is used only while that table still
+// holds, at that place, a property of the same CAMPO, so a dictionary that
+// changed is looked up anew. (The rules run on one thread.)
+class Campo {
+public:
+    explicit Campo(const char* p_strNombre);
+    const std::string& strNombre() const { return clave_.text; }
+
+private:
+    friend class Registro;
+    // The entry of the property in the table (names compared as the
+    // dictionary compares them), or nullptr.
+    const PropiedadDefinida* en(const std::vector<PropiedadDefinida>& p_tabla) const;
+
+    Collection::Key clave_;
+    struct Lugar {
+        const std::vector<PropiedadDefinida>* tabla = nullptr;
+        std::size_t indice = 0;
+        std::string campo;  // CAMPO of the entry, as stored
+    };
+    mutable Lugar lugares_[2];
+    mutable std::size_t siguiente_ = 0;
+};
 
 // One value record of the party under test (or the field collection of one
 // object of a raw field set), with the manager that reads it.
@@ -62,6 +92,14 @@ public:
     void Leer(const char* p_strPropiedad, std::string& p_valor);
     void Leer(const char* p_strPropiedad, int32_t& p_valor);
     void Leer(const char* p_strPropiedad, Currency& p_valor);
+    // The same with a prepared name: a property that the object defines
+    // with the type asked is read from the record directly; anything else
+    // (an object or property not defined, another type, a value that is
+    // missing or does not convert) is read through the manager as above,
+    // with its boxes.
+    void Leer(const Campo& p_campo, std::string& p_valor);
+    void Leer(const Campo& p_campo, int32_t& p_valor);
+    void Leer(const Campo& p_campo, Currency& p_valor);
     // Replaces a value (AsignarValor of the manager).
     void Asignar(const char* p_strPropiedad, const Variant& p_valor);
 
@@ -75,11 +113,22 @@ private:
           valores_(std::move(p_valores)) {}
     template <class T>
     void LeerNumero(const char* p_strPropiedad, T& p_valor);
+    template <class T>
+    void LeerNumero(const Campo& p_campo, T& p_valor);
+    // The read of a number through the manager (the body of a step).
+    template <class T>
+    void LeerNumeroDelGestor(const std::string& p_strPropiedad, T& p_valor);
+    // The entry of the prepared property in the object's table; nullptr
+    // when the object or the property is not defined.
+    const PropiedadDefinida* Propiedad(const Campo& p_campo);
 
     Regla& regla_;
     clsgestorObjetos* gestor_;
     std::string strObjeto_;
     CollectionPtr valores_;
+    // The object's property table, asked at the first prepared read.
+    const std::vector<PropiedadDefinida>* tabla_ = nullptr;
+    bool tablaBuscada_ = false;
 };
 
 // The party an entry names: its label in the labels' language and its

@@ -35,12 +35,13 @@ bool clsValidaciones347::booValidarProvinciaPais(const std::string& p_strObjeto,
                                                  const CollectionPtr& p_colDatos,
                                                  const CollectionPtr& p_colErrores) {
     static const std::string kTitulo = "booValidarProvinciaPais";
+    static const Campo kCodPaisPro("COD_PAIS_PRO"), kCodPro("COD_PRO");
     Regla regla(*this, kTitulo, p_colErrores);
     Registro registro = regla.RegistroDe(p_colDatos, p_strObjeto);
     const bool declarado = p_strObjeto == "DECLARADO";
     // On a lease line a code that is no number stays 0.
     int32_t codigo = 0;
-    registro.Leer(declarado ? "COD_PAIS_PRO" : "COD_PRO", codigo);
+    registro.Leer(declarado ? kCodPaisPro : kCodPro, codigo);
     Parte parte = regla.ParteDe(registro);
 
     int32_t provincia = codigo;
@@ -67,13 +68,15 @@ bool clsValidaciones347::booValidarClaveOperacion(const std::string& p_strObjeto
                                                   const CollectionPtr& p_colErrores) {
     static const std::string kTitulo = "booValidarClaveOperacion";
     static const std::string kExento = "A99999997";
+    static const Campo kClave("CLAVE"), kOpSegu("OP_SEGU"), kArrLocal("ARR_LOCAL"),
+        kNifDecte("NIF_DECTE");
     Regla regla(*this, kTitulo, p_colErrores);
     auto [registro, parte] = regla.ParteDe(p_colDatos, p_strObjeto);
     std::string clave, seguro, arrendamiento, nifDecte;
-    registro.Leer("CLAVE", clave);
-    registro.Leer("OP_SEGU", seguro);
-    registro.Leer("ARR_LOCAL", arrendamiento);
-    registro.Leer("NIF_DECTE", nifDecte);
+    registro.Leer(kClave, clave);
+    registro.Leer(kOpSegu, seguro);
+    registro.Leer(kArrLocal, arrendamiento);
+    registro.Leer(kNifDecte, nifDecte);
     clave = text::upper(clave);
 
     if (regla.Si([&] { return !booValidarClave(clave, regla.Presentacion().clsClaves); }))

@@ -23,11 +23,12 @@ bool clsValidaciones347::booValidarEjercicio(const std::string& p_strObjeto,
                                              const CollectionPtr& p_colDatos,
                                              const CollectionPtr& p_colErrores) {
     static const std::string kTitulo = "booValidarEjercicio";
+    static const Campo kCampoEjercicio("EJERCICIO");
     Regla regla(*this, kTitulo, p_colErrores);
     auto [registro, parte] = regla.ParteDe(p_colDatos, p_strObjeto);
     // On a lease line a year that is no number stays 0.
     int32_t ejercicio = 0;
-    registro.Leer("EJERCICIO", ejercicio);
+    registro.Leer(kCampoEjercicio, ejercicio);
     if (ejercicio != kEjercicio) regla.Anotar(cod347::k834, parte);
     return regla.booResultado();
 }
@@ -38,9 +39,10 @@ bool clsValidaciones347::booValidarModeloEjercicio(int32_t p_intEjercicio,
                                                    const std::string& p_strObjeto,
                                                    const std::string&) {
     static const std::string kTitulo = "Validar Modelo Ejercicio";
+    static const Campo kCampoEjercicio("EJERCICIO");
     Regla regla(*this, kTitulo, p_colErrores);
     int32_t ejercicio = 0;
-    regla.RegistroDe(p_colDatos, p_strObjeto).Leer("EJERCICIO", ejercicio);
+    regla.RegistroDe(p_colDatos, p_strObjeto).Leer(kCampoEjercicio, ejercicio);
     if (ejercicio == p_intEjercicio) return regla.booResultado();
     regla.Numero(intNumeroDeclaracionProceso);
     regla.Paso([&] { regla.IdiomaMensajes(regla.Presentacion().strIdioma); });

@@ -92,16 +92,18 @@ bool clsValidaciones347::booValidarNifNombreDecdo(const std::string& p_strObjeto
                                                   const CollectionPtr& p_colErrores,
                                                   const std::string& p_strNifDecte) {
     static const std::string kTitulo = "booValidarNifNombreDecdo";
+    static const Campo kNifDecdo("NIF_DECDO"), kCodPaisPro("COD_PAIS_PRO"), kNifRep("NIF_REP"),
+        kNifDecte("NIF_DECTE"), kNomDecdo("NOM_DECDO");
     Regla regla(*this, kTitulo, p_colErrores);
     const bool declarado = p_strObjeto == "DECLARADO";
     Registro registro = regla.RegistroDe(p_colDatos, p_strObjeto);
     std::string nifDecdo, nifRep, nifDecte, nombre;
     int32_t codPaisPro = 0;
-    registro.Leer("NIF_DECDO", nifDecdo);
-    if (declarado) registro.Leer("COD_PAIS_PRO", codPaisPro);
-    registro.Leer("NIF_REP", nifRep);
-    registro.Leer("NIF_DECTE", nifDecte);
-    registro.Leer("NOM_DECDO", nombre);
+    registro.Leer(kNifDecdo, nifDecdo);
+    if (declarado) registro.Leer(kCodPaisPro, codPaisPro);
+    registro.Leer(kNifRep, nifRep);
+    registro.Leer(kNifDecte, nifDecte);
+    registro.Leer(kNomDecdo, nombre);
     // Lease lines hold their fields untrimmed: the identifiers are trimmed
     // here, and blanks never count as words.
     Recortar(nifDecdo);

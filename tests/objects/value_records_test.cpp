@@ -347,3 +347,55 @@ TEST(ValueRecords, ListOfValuesWithDescriptions) {
     EXPECT_EQ(list->item(3).as<Collection>()->item("VALOR").toString(), "");
     EXPECT_EQ(titles(*rec), std::vector<std::string>{"Lista Valores"});
 }
+
+// Reads find their definition through the last one found: it must give the
+// object asked for while the names alternate, and follow the dictionary when
+// it is reloaded or an entry leaves it (also for the same definition left
+// at the same place under another name).
+TEST(ValueRecords, ReadsFollowTheDictionaryWhileNamesAlternateAndItChanges) {
+    auto m = loadManager({"A", "B"}, {propertyLine("A", "P", {{6, "LNG"}, {8, "3"}}),
+                                      propertyLine("B", "P", {{6, "STR"}, {8, "x"}})});
+    auto a = created(*m, "A"), b = created(*m, "B");
+    ui::ScopedRecordingUi rec;
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        int32_t n = 0;
+        std::string s;
+        EXPECT_TRUE(m->RecuperarValor("A", "P", n, a));
+        EXPECT_EQ(n, 3);
+        EXPECT_TRUE(m->RecuperarValor("B", "p", s, b));
+        EXPECT_EQ(s, "x");
+        EXPECT_FALSE(m->booVacio("a", "P", a));
+    }
+    EXPECT_TRUE(rec->messages.empty());
+
+    // Reloaded into a new list: A's P is now a text.
+    FakeStorage storage;
+    storage.objectLines = {"A"};
+    storage.propertyLines = {propertyLine("A", "P", {{6, "STR"}, {8, "y"}, {7, "S"}})};
+    m->Objetos = newCollection();
+    ASSERT_TRUE(m->booCargarGestorObjetos(&storage));
+    auto nueva = created(*m, "A");
+    int32_t n = 0;
+    std::string s;
+    EXPECT_FALSE(m->RecuperarValor("A", "P", n, nueva));
+    EXPECT_TRUE(m->RecuperarValor("A", "P", s, nueva));
+    EXPECT_EQ(s, "y");
+    EXPECT_FALSE(m->booErrorDatoObligatorio("A", "P", nueva));
+    ASSERT_TRUE(m->AsignarValor("A", "P", std::string("  "), nueva));
+    EXPECT_TRUE(m->booErrorDatoObligatorio("A", "P", nueva));
+    EXPECT_FALSE(m->RecuperarValor("B", "P", s, b));
+    EXPECT_EQ(texts(*rec), (std::vector<std::string>{
+                               "Intenta recuperar la propiedad 'P' del objeto 'A' una variable "
+                               "que no es del tipo 'STR'",
+                               "El objeto 'B' no está definido"_a, "Se requiere un objeto"}));
+
+    // The same definition at the same place under another name.
+    rec->messages.clear();
+    auto definicion = m->Objetos->item("A");
+    m->Objetos->remove("A");
+    m->Objetos->add(definicion, "Z");
+    EXPECT_FALSE(m->RecuperarValor("A", "P", s, nueva));
+    EXPECT_TRUE(m->RecuperarValor("Z", "P", s, nueva));
+    EXPECT_EQ(texts(*rec), (std::vector<std::string>{"El objeto 'A' no está definido"_a,
+                                                     "Se requiere un objeto"}));
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture_reglas.h"
+#include "objects/clsDefinicionObjeto.h"
 
 namespace orv {
 namespace {
@@ -138,6 +139,43 @@ TEST(ReglaMarco, RuleObjectWithoutPresentationFailsWithItsBox) {
     ASSERT_FALSE(titulos.empty());
     for (const std::string& t : titulos) EXPECT_EQ(t, "booValidarNumDectes");
     EXPECT_EQ(r.colErrores->count(), 0);
+}
+
+// The rules read the names of every line as prepared fields, which keep
+// the place of their property in the table: a table made again with its
+// rows in another order gives the property of the name again (here the
+// year's old place holds the province, a whole number as well). A record
+// that lacks the property, or holds a value of another type, is read
+// through the manager: the box of the one it lacks, whose value keeps what
+// it held, and the other value converted to the caller's type.
+TEST(ReglaMarco, PreparedFieldsFollowTheTableAndFallBackToTheManager) {
+    Reglas r;
+    auto datos = r.valoresDeclarado({{"EJERCICIO", int32_t(2003)}});
+    EXPECT_TRUE(r.reglas.booValidarEjercicio("DECLARADO", datos, r.colErrores));
+
+    auto definicion = r.gestor.Objetos->item("DECLARADO").as<clsDefinicionObjeto>();
+    ASSERT_TRUE(definicion);
+    const int32_t ejercicio = definicion->Propiedades->positionOf("EJERCICIO");
+    const int32_t pais = definicion->Propiedades->positionOf("COD_PAIS_PRO");
+    ASSERT_GT(ejercicio, 0);
+    ASSERT_GT(pais, 0);
+    auto filas = newCollection();
+    for (int32_t i = 1; i <= definicion->Propiedades->count(); ++i) {
+        const int32_t de = i == ejercicio ? pais : i == pais ? ejercicio : i;
+        filas->add(definicion->Propiedades->item(de), definicion->Propiedades->keyAt(de));
+    }
+    definicion->Propiedades = filas;
+    EXPECT_TRUE(r.reglas.booValidarEjercicio("DECLARADO", datos, r.colErrores));
+    EXPECT_TRUE(r.reglas.booValidarProvinciaPais("DECLARADO", datos, r.colErrores));
+    EXPECT_EQ(r.vistas(), V{});
+    EXPECT_EQ(r.cajas(), V{});
+
+    auto registro = datos->item("DECLARADO").as<Collection>();
+    registro->remove("EJERCICIO");
+    registro->replaceAtEnd("NIF_DECDO", Variant(int32_t(5)));
+    EXPECT_FALSE(r.reglas.booValidarEjercicio("DECLARADO", datos, r.colErrores));
+    EXPECT_EQ(r.vistas(), V{"834 GRV. Declarado: 5"});
+    EXPECT_EQ(r.cajas(), V{"Recuperar Valor"});
 }
 
 // A test whose evaluation fails counts as met: a list that is not there
