@@ -14,7 +14,7 @@ namespace {
 // A text of blanks, an optional sign and at most 14 digits (the fields of
 // the data file) as the whole number it is: what the general reading below
 // gives for it, without its steps.
-bool enteroSimple(std::string_view t, Currency& valor) {
+bool enteroSimple(std::string_view t, int64_t& valor) {
     std::size_t b = t.find_first_not_of(' ');
     if (b == std::string_view::npos) return false;
     std::size_t e = t.find_last_not_of(' ') + 1;
@@ -29,7 +29,7 @@ bool enteroSimple(std::string_view t, Currency& valor) {
         n = n * 10 + (t[i] - '0');
         if (cifras > 14) return false;
     }
-    valor = Currency::fromInt(negativo ? -n : n);
+    valor = negativo ? -n : n;
     return true;
 }
 
@@ -37,9 +37,10 @@ bool enteroSimple(std::string_view t, Currency& valor) {
 
 Currency curPanMem_Currency(const std::string& texto, int32_t n, bool* p_booCorrecto) {
     Currency valor;
-    if (n >= INT16_MIN && n <= INT16_MAX && enteroSimple(texto, valor)) {
+    int64_t numero = 0;
+    if (n >= INT16_MIN && n <= INT16_MAX && enteroSimple(texto, numero)) {
         if (p_booCorrecto) *p_booCorrecto = true;
-        return valor;  // a whole number is its own rounding
+        return Currency::fromInt(numero);  // a whole number is its own rounding
     }
     std::string limpio = text::trim(texto);
     if (limpio.empty()) return valor;
@@ -54,8 +55,11 @@ Currency curPanMem_Currency(const std::string& texto, int32_t n, bool* p_booCorr
 }
 
 bool booBasMem_Boolean(const std::string& texto) {
-    std::string t = text::upper(text::trim(texto));
-    return t == "S" || t == "X";
+    // Upper-casing keeps the length: one character is left or none matches.
+    std::string_view t = text::trimView(texto);
+    if (t.size() != 1) return false;
+    const char c = text::upperChar(t[0]);
+    return c == 'S' || c == 'X';
 }
 
 int32_t lngBasMem_Long(const std::string& texto) {
@@ -71,6 +75,16 @@ Currency curBasMem_Currency(const std::string& texto, bool* p_booCorrecto) {
     std::string coma = texto;
     std::replace(coma.begin(), coma.end(), '.', ',');
     return curPanMem_Currency(coma, 2, p_booCorrecto);
+}
+
+bool booBasMem_Centimos(std::string_view texto, Currency& importe) {
+    // A text with "." takes curPanMem_Currency after the comma replaces it;
+    // enteroSimple refuses it too. Fewer than 15 digits in whole cents are
+    // whole ten-thousandths of the unit: dividing by 100 is exact.
+    int64_t centimos = 0;
+    if (!enteroSimple(texto, centimos)) return false;
+    importe = Currency::fromRaw(centimos * (Currency::kScale / 100));
+    return true;
 }
 
 std::string strAbreviarRuta(const std::string& ruta, int32_t n) {

@@ -60,6 +60,25 @@ TEST(TextValues, DataFileFieldsByMemoryType) {
     EXPECT_EQ(strBasMem_String("  ACME  SA "), "ACME  SA");
 }
 
+// The amount read straight from a field's bytes must be what the general
+// reading divided by 100 gives, and every other text must be left to it.
+TEST(TextValues, AmountInCentsReadFromTheBytesAsTheGeneralReading) {
+    ui::ScopedRecordingUi ui;
+    for (const char* t : {"000000000012345", "  -00012 ", "+5", "-0", "99999999999999",
+                          "-99999999999999", "000000000000000123", "7", "000000000000000"}) {
+        Currency c = Currency::fromRaw(-1);
+        ASSERT_TRUE(booBasMem_Centimos(t, c)) << t;
+        EXPECT_EQ(c, curBasMem_Currency(t) / Currency::fromInt(100)) << t;
+    }
+    for (const char* t : {"", "   ", "-", "+ 5", "12.5", "12,5", "1 2", "12A", "100000000000000",
+                          "--5", "5-"}) {
+        Currency c = Currency::fromRaw(-1);
+        EXPECT_FALSE(booBasMem_Centimos(t, c)) << t;
+        EXPECT_EQ(c, Currency::fromRaw(-1)) << t;
+    }
+    EXPECT_TRUE(ui->messages.empty());
+}
+
 TEST(ShortenedPath, FollowsTheShorteningRules) {
     struct Case {
         std::string ruta;
