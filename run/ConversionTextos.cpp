@@ -15,19 +15,22 @@ namespace {
 // the data file) as the whole number it is: what the general reading below
 // gives for it, without its steps.
 bool enteroSimple(std::string_view t, int64_t& valor) {
-    std::size_t b = t.find_first_not_of(' ');
-    if (b == std::string_view::npos) return false;
-    std::size_t e = t.find_last_not_of(' ') + 1;
+    const char* p = t.data();
+    const char* e = p + t.size();
+    while (p < e && *p == ' ') ++p;
+    while (e > p && e[-1] == ' ') --e;
+    if (p == e) return false;
     bool negativo = false;
-    if (t[b] == '-' || t[b] == '+') negativo = t[b++] == '-';
-    if (b == e) return false;
+    if (*p == '-' || *p == '+') negativo = *p++ == '-';
+    if (p == e) return false;
+    // Leading zeros are no digits of the count.
+    while (p < e && *p == '0') ++p;
+    if (e - p > 14) return false;
     int64_t n = 0;
-    int cifras = 0;
-    for (std::size_t i = b; i < e; ++i) {
-        if (t[i] < '0' || t[i] > '9') return false;
-        if (n != 0 || t[i] != '0') ++cifras;
-        n = n * 10 + (t[i] - '0');
-        if (cifras > 14) return false;
+    for (; p < e; ++p) {
+        const auto cifra = static_cast<unsigned>(*p - '0');
+        if (cifra > 9) return false;
+        n = n * 10 + cifra;
     }
     valor = negativo ? -n : n;
     return true;

@@ -47,6 +47,15 @@ std::vector<std::string> propiedadesDe(clsgestorObjetos& p_gestor, const std::st
     return nombres;
 }
 
+// The prepared key of an object name. A run asks for one object line after
+// line: the last key made is kept (one a thread) and made again only for
+// another name. Valid until the next call.
+const Collection::Key& claveObjeto(const std::string& p_strObjeto) {
+    thread_local Collection::Key ultima;
+    if (!text::sameBytes(ultima.text, p_strObjeto)) ultima = Collection::Key(p_strObjeto);
+    return ultima;
+}
+
 // True when trimming and upper-casing leave the name as it is.
 bool esNombreLimpio(const std::string& p_strNombre) {
     if (p_strNombre.empty()) return true;
@@ -71,7 +80,7 @@ bool booAgregarObjeto(clsgestorObjetos& p_gestor, const std::string& p_strObjeto
             auto registro = newCollection();
             if (!p_gestor.booCrearObjeto(nombre, registro)) return false;
             if (!p_colValores) throwError(err::kObjectRequired);
-            if (!p_colValores->tryAdd(Variant(std::move(registro)), nombre))
+            if (!p_colValores->tryAdd(Variant(std::move(registro)), claveObjeto(nombre)))
                 throwError(err::kKeyInUse);
             return true;
         },
@@ -114,8 +123,8 @@ Variant convertirCampo(const std::string& texto, std::optional<VarType> tipo, bo
 }
 
 // The object's field collection in a raw field set, or nullptr.
-const Collection* camposDe(const CollectionPtr& p_colCampos, const std::string& p_strObjeto) {
-    const Variant* objeto = p_colCampos ? p_colCampos->find(p_strObjeto) : nullptr;
+const Collection* camposDe(const CollectionPtr& p_colCampos, const Collection::Key& p_clave) {
+    const Variant* objeto = p_colCampos ? p_colCampos->find(p_clave) : nullptr;
     return objeto && objeto->isObject() ? objeto->pointer<Collection>() : nullptr;
 }
 
@@ -223,9 +232,10 @@ bool booCargarValoresObjeto(clsgestorObjetos& p_gestor, const CollectionPtr& p_c
     // The property table gives each property's name and types as the
     // manager's getters would; the raw fields and the record are looked up
     // once for the line.
-    const Collection* campos = camposDe(p_colCampos, p_strObjeto);
+    const Collection::Key& objeto = claveObjeto(p_strObjeto);
+    const Collection* campos = camposDe(p_colCampos, objeto);
     if (!campos) return true;
-    const Variant* enValores = p_colValores ? p_colValores->find(p_strObjeto) : nullptr;
+    const Variant* enValores = p_colValores ? p_colValores->find(objeto) : nullptr;
     Collection* registro =
         enValores && enValores->isObject() ? enValores->pointer<Collection>() : nullptr;
     bool correcto = true;
