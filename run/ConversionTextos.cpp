@@ -1,6 +1,7 @@
 #include "run/ConversionTextos.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "platform/error.h"
@@ -59,7 +60,7 @@ Currency curPanMem_Currency(const std::string& texto, int32_t n, bool* p_booCorr
 
 bool booBasMem_Boolean(const std::string& texto) {
     // Upper-casing keeps the length: one character is left or none matches.
-    std::string_view t = text::trimView(texto);
+    std::string_view t = vistaBasMem_String(texto);
     if (t.size() != 1) return false;
     const char c = text::upperChar(t[0]);
     return c == 'S' || c == 'X';
@@ -70,7 +71,23 @@ int32_t lngBasMem_Long(const std::string& texto) {
 }
 
 std::string strBasMem_String(const std::string& texto) {
-    return text::trim(texto);
+    return std::string(vistaBasMem_String(texto));
+}
+
+std::string_view vistaBasMem_String(std::string_view texto) {
+    const char* b = texto.data();
+    const char* e = b + texto.size();
+    // The padding at the end eight blanks at a time, then one by one.
+    constexpr uint64_t kOchoBlancos = 0x2020202020202020ull;
+    while (e - b >= 8) {
+        uint64_t palabra;
+        std::memcpy(&palabra, e - 8, 8);
+        if (palabra != kOchoBlancos) break;
+        e -= 8;
+    }
+    while (e > b && e[-1] == ' ') --e;
+    while (b < e && *b == ' ') ++b;
+    return std::string_view(b, static_cast<std::size_t>(e - b));
 }
 
 Currency curBasMem_Currency(const std::string& texto, bool* p_booCorrecto) {

@@ -117,7 +117,7 @@ Variant convertirCampo(const std::string& texto, std::optional<VarType> tipo, bo
     if (tipo == VarType::Boolean) return Variant(booBasMem_Boolean(texto));
     if (tipo == VarType::Long) return Variant(lngBasMem_Long(texto));
     // strBasMem_String, made in the value's place.
-    if (tipo == VarType::String) return Variant(std::string(text::trimView(texto)));
+    if (tipo == VarType::String) return Variant(std::string(vistaBasMem_String(texto)));
     estado = Conversion::Omitida;
     return Variant();
 }
