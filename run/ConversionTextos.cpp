@@ -1,6 +1,7 @@
 #include "run/ConversionTextos.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "platform/error.h"
@@ -14,22 +15,25 @@ namespace {
 // A text of blanks, an optional sign and at most 14 digits (the fields of
 // the data file) as the whole number it is: what the general reading below
 // gives for it, without its steps.
-bool enteroSimple(std::string_view t, Currency& valor) {
-    std::size_t b = t.find_first_not_of(' ');
-    if (b == std::string_view::npos) return false;
-    std::size_t e = t.find_last_not_of(' ') + 1;
+bool enteroSimple(std::string_view t, int64_t& valor) {
+    const char* p = t.data();
+    const char* e = p + t.size();
+    while (p < e && *p == ' ') ++p;
+    while (e > p && e[-1] == ' ') --e;
+    if (p == e) return false;
     bool negativo = false;
-    if (t[b] == '-' || t[b] == '+') negativo = t[b++] == '-';
-    if (b == e) return false;
+    if (*p == '-' || *p == '+') negativo = *p++ == '-';
+    if (p == e) return false;
+    // Leading zeros are no digits of the count.
+    while (p < e && *p == '0') ++p;
+    if (e - p > 14) return false;
     int64_t n = 0;
-    int cifras = 0;
-    for (std::size_t i = b; i < e; ++i) {
-        if (t[i] < '0' || t[i] > '9') return false;
-        if (n != 0 || t[i] != '0') ++cifras;
-        n = n * 10 + (t[i] - '0');
-        if (cifras > 14) return false;
+    for (; p < e; ++p) {
+        const auto cifra = static_cast<unsigned>(*p - '0');
+        if (cifra > 9) return false;
+        n = n * 10 + cifra;
     }
-    valor = Currency::fromInt(negativo ? -n : n);
+    valor = negativo ? -n : n;
     return true;
 }
 
@@ -37,9 +41,10 @@ bool enteroSimple(std::string_view t, Currency& valor) {
 
 Currency curPanMem_Currency(const std::string& texto, int32_t n, bool* p_booCorrecto) {
     Currency valor;
-    if (n >= INT16_MIN && n <= INT16_MAX && enteroSimple(texto, valor)) {
+    int64_t numero = 0;
+    if (n >= INT16_MIN && n <= INT16_MAX && enteroSimple(texto, numero)) {
         if (p_booCorrecto) *p_booCorrecto = true;
-        return valor;  // a whole number is its own rounding
+        return Currency::fromInt(numero);  // a whole number is its own rounding
     }
     std::string limpio = text::trim(texto);
     if (limpio.empty()) return valor;
@@ -54,8 +59,11 @@ Currency curPanMem_Currency(const std::string& texto, int32_t n, bool* p_booCorr
 }
 
 bool booBasMem_Boolean(const std::string& texto) {
-    std::string t = text::upper(text::trim(texto));
-    return t == "S" || t == "X";
+    // Upper-casing keeps the length: one character is left or none matches.
+    std::string_view t = vistaBasMem_String(texto);
+    if (t.size() != 1) return false;
+    const char c = text::upperChar(t[0]);
+    return c == 'S' || c == 'X';
 }
 
 int32_t lngBasMem_Long(const std::string& texto) {
@@ -63,7 +71,23 @@ int32_t lngBasMem_Long(const std::string& texto) {
 }
 
 std::string strBasMem_String(const std::string& texto) {
-    return text::trim(texto);
+    return std::string(vistaBasMem_String(texto));
+}
+
+std::string_view vistaBasMem_String(std::string_view texto) {
+    const char* b = texto.data();
+    const char* e = b + texto.size();
+    // The padding at the end eight blanks at a time, then one by one.
+    constexpr uint64_t kOchoBlancos = 0x2020202020202020ull;
+    while (e - b >= 8) {
+        uint64_t palabra;
+        std::memcpy(&palabra, e - 8, 8);
+        if (palabra != kOchoBlancos) break;
+        e -= 8;
+    }
+    while (e > b && e[-1] == ' ') --e;
+    while (b < e && *b == ' ') ++b;
+    return std::string_view(b, static_cast<std::size_t>(e - b));
 }
 
 Currency curBasMem_Currency(const std::string& texto, bool* p_booCorrecto) {
@@ -71,6 +95,16 @@ Currency curBasMem_Currency(const std::string& texto, bool* p_booCorrecto) {
     std::string coma = texto;
     std::replace(coma.begin(), coma.end(), '.', ',');
     return curPanMem_Currency(coma, 2, p_booCorrecto);
+}
+
+bool booBasMem_Centimos(std::string_view texto, Currency& importe) {
+    // A text with "." takes curPanMem_Currency after the comma replaces it;
+    // enteroSimple refuses it too. Fewer than 15 digits in whole cents are
+    // whole ten-thousandths of the unit: dividing by 100 is exact.
+    int64_t centimos = 0;
+    if (!enteroSimple(texto, centimos)) return false;
+    importe = Currency::fromRaw(centimos * (Currency::kScale / 100));
+    return true;
 }
 
 std::string strAbreviarRuta(const std::string& ruta, int32_t n) {

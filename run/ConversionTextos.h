@@ -8,6 +8,7 @@
 //   "LNG" lngBasMem_Long       "STR" strBasMem_String
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "objects/conversion/FuncConversionYColecciones.h"
 #include "platform/currency.h"
@@ -29,10 +30,19 @@ bool booBasMem_Boolean(const std::string& texto);
 int32_t lngBasMem_Long(const std::string& texto);
 // The trimmed text.
 std::string strBasMem_String(const std::string& texto);
+// The same as a view into `texto` (text::trimView), quick over the blanks
+// that pad a field to its width.
+std::string_view vistaBasMem_String(std::string_view texto);
 // A data-file text with decimal point, read with two decimals; blank gives
 // 0. Amounts of the data file are whole cents: the caller divides by 100.
 // *p_booCorrecto as for curPanMem_Currency.
 Currency curBasMem_Currency(const std::string& texto, bool* p_booCorrecto = nullptr);
+// An amount field of the data file (whole cents) in units, as
+// curBasMem_Currency(texto) / 100 gives it, read straight from the bytes for
+// the usual field: blanks around an optional sign and at most 14 digits.
+// False, with `importe` untouched, for any other text, which the caller
+// reads through curBasMem_Currency.
+bool booBasMem_Centimos(std::string_view texto, Currency& importe);
 
 // The path shortened to `n` characters for printing, cut at "/": the path
 // itself when shorter than n; else the head (the text before the first "/",

@@ -3,6 +3,7 @@
 #include <new>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "objects/tipos.h"
@@ -46,6 +47,24 @@ std::vector<std::string> propiedadesDe(clsgestorObjetos& p_gestor, const std::st
     return nombres;
 }
 
+// The prepared key of an object name. A run asks for one object line after
+// line: the last key made is kept (one a thread) and made again only for
+// another name. Valid until the next call.
+const Collection::Key& claveObjeto(const std::string& p_strObjeto) {
+    thread_local Collection::Key ultima;
+    if (!text::sameBytes(ultima.text, p_strObjeto)) ultima = Collection::Key(p_strObjeto);
+    return ultima;
+}
+
+// True when trimming and upper-casing leave the name as it is.
+bool esNombreLimpio(const std::string& p_strNombre) {
+    if (p_strNombre.empty()) return true;
+    if (p_strNombre.front() == ' ' || p_strNombre.back() == ' ') return false;
+    for (char c : p_strNombre)
+        if (text::upperChar(c) != c) return false;
+    return true;
+}
+
 }  // namespace
 
 bool booAgregarObjeto(clsgestorObjetos& p_gestor, const std::string& p_strObjeto,
@@ -53,11 +72,16 @@ bool booAgregarObjeto(clsgestorObjetos& p_gestor, const std::string& p_strObjeto
     return guard(
         "Agregar Objeto",
         [&] {
-            std::string nombre = text::upper(text::trim(p_strObjeto));
+            // The usual name is already clean: it is used as it is.
+            std::string limpio;
+            const std::string& nombre = esNombreLimpio(p_strObjeto)
+                                            ? p_strObjeto
+                                            : (limpio = text::upper(text::trim(p_strObjeto)));
             auto registro = newCollection();
             if (!p_gestor.booCrearObjeto(nombre, registro)) return false;
             if (!p_colValores) throwError(err::kObjectRequired);
-            p_colValores->add(registro, nombre);
+            if (!p_colValores->tryAdd(Variant(std::move(registro)), claveObjeto(nombre)))
+                throwError(err::kKeyInUse);
             return true;
         },
         false);
@@ -65,39 +89,42 @@ bool booAgregarObjeto(clsgestorObjetos& p_gestor, const std::string& p_strObjeto
 
 namespace {
 
+// What came of converting a field text.
+enum class Conversion { Hecha, Omitida, Fallida };
+
 // The field text converted by the memory type (the Variant type it stands
-// for) into `valor`; false when the property is skipped (another memory
-// type) or its text does not convert, with `correcto` cleared in that case.
-bool convertirCampo(const std::string& texto, std::optional<VarType> tipo, bool importe,
-                    Variant& valor, bool& correcto) {
+// for), made where the caller puts it; `estado` Omitida (and Empty) for
+// another memory type, Fallida (and Empty) when the text does not convert.
+Variant convertirCampo(const std::string& texto, std::optional<VarType> tipo, bool importe,
+                       Conversion& estado) {
+    estado = Conversion::Hecha;
     if (tipo == VarType::Currency) {
+        // The data file holds amounts in whole cents; the record in units.
+        // The usual field is read straight in units.
+        Currency c;
+        if (importe && booBasMem_Centimos(texto, c)) return Variant(c);
         bool leido = true;
-        Currency c = curBasMem_Currency(texto, &leido);
+        c = curBasMem_Currency(texto, &leido);
         // A field that does not convert fails the line; its amount is not
         // loaded as 0. One too large to be held shows no box: the amount
         // limit of its line, checked before the load, reports it.
         if (!leido) {
-            correcto = false;
-            return false;
+            estado = Conversion::Fallida;
+            return Variant();
         }
-        // The data file holds amounts in whole cents; the record in units.
-        if (importe) c = c / Currency::fromInt(100);
-        valor = c;
-    } else if (tipo == VarType::Boolean) {
-        valor = booBasMem_Boolean(texto);
-    } else if (tipo == VarType::Long) {
-        valor = lngBasMem_Long(texto);
-    } else if (tipo == VarType::String) {
-        valor = strBasMem_String(texto);
-    } else {
-        return false;
+        return Variant(importe ? c / Currency::fromInt(100) : c);
     }
-    return true;
+    if (tipo == VarType::Boolean) return Variant(booBasMem_Boolean(texto));
+    if (tipo == VarType::Long) return Variant(lngBasMem_Long(texto));
+    // strBasMem_String, made in the value's place.
+    if (tipo == VarType::String) return Variant(std::string(vistaBasMem_String(texto)));
+    estado = Conversion::Omitida;
+    return Variant();
 }
 
 // The object's field collection in a raw field set, or nullptr.
-const Collection* camposDe(const CollectionPtr& p_colCampos, const std::string& p_strObjeto) {
-    const Variant* objeto = p_colCampos ? p_colCampos->find(p_strObjeto) : nullptr;
+const Collection* camposDe(const CollectionPtr& p_colCampos, const Collection::Key& p_clave) {
+    const Variant* objeto = p_colCampos ? p_colCampos->find(p_clave) : nullptr;
     return objeto && objeto->isObject() ? objeto->pointer<Collection>() : nullptr;
 }
 
@@ -113,11 +140,12 @@ bool cargarPorNombre(clsgestorObjetos& p_gestor, const CollectionPtr& p_colCampo
             if (!booExisteValor(p_strObjeto, propiedad, p_colCampos)) return;
             std::string texto =
                 p_colCampos->item(p_strObjeto).as<Collection>()->item(propiedad).toString();
-            Variant valor;
-            if (!convertirCampo(
-                    texto, kavrel::tipoVariante(p_gestor.strTipoMemoria(p_strObjeto, propiedad)),
-                    p_gestor.strTipoDato(p_strObjeto, propiedad) == "IMPORTE", valor, correcto))
-                return;
+            Conversion estado;
+            Variant valor = convertirCampo(
+                texto, kavrel::tipoVariante(p_gestor.strTipoMemoria(p_strObjeto, propiedad)),
+                p_gestor.strTipoDato(p_strObjeto, propiedad) == "IMPORTE", estado);
+            correcto &= estado != Conversion::Fallida;
+            if (estado != Conversion::Hecha) return;
             p_gestor.AsignarValor(p_strObjeto, propiedad, valor,
                                   registroDe(p_colValores, p_strObjeto));
         });
@@ -141,15 +169,27 @@ public:
     Escrituras(const Escrituras&) = delete;
     Escrituras& operator=(const Escrituras&) = delete;
 
-    void agregar(const PropiedadDefinida& p, Variant&& valor) {
+    // The write of the value that `valor()` makes, made in its place.
+    template <class F>
+    void agregar(const PropiedadDefinida& p, F&& valor) {
         if (monton_.capacity() == 0) {
-            new (&pila()[n_]) Collection::Write{&p.clave, std::move(valor)};
+            new (&pila()[n_]) Collection::Write{&p.clave, valor()};
             propiedades_[n_] = &p;
         } else {
-            monton_.push_back({&p.clave, std::move(valor)});
+            monton_.push_back({&p.clave, valor()});
             propiedadesMonton_.push_back(&p);
         }
         ++n_;
+    }
+    // Takes back the last write.
+    void quitarUltima() {
+        --n_;
+        if (monton_.capacity() == 0) {
+            pila()[n_].~Write();
+        } else {
+            monton_.pop_back();
+            propiedadesMonton_.pop_back();
+        }
     }
     std::span<Collection::Write> todas() {
         return monton_.capacity() == 0 ? std::span<Collection::Write>(pila(), n_)
@@ -169,6 +209,20 @@ private:
     std::size_t n_ = 0;
 };
 
+// The writes stored where their items stand, when they are the record's
+// items in its order (every property of the line was written): what
+// replaceAtEnd does then, without finding each key. False, with nothing
+// changed, for any other writes.
+bool escribirEnSuSitio(Collection& registro, std::span<Collection::Write> escrituras) {
+    if (escrituras.size() != static_cast<std::size_t>(registro.count())) return false;
+    std::size_t i = 0;
+    for (const Collection::Entry& e : std::as_const(registro))
+        if (!text::sameBytes(e.key, escrituras[i++].key->text)) return false;
+    i = 0;
+    for (Collection::Entry& e : registro) e.value = std::move(escrituras[i++].item);
+    return true;
+}
+
 }  // namespace
 
 bool booCargarValoresObjeto(clsgestorObjetos& p_gestor, const CollectionPtr& p_colCampos,
@@ -178,9 +232,10 @@ bool booCargarValoresObjeto(clsgestorObjetos& p_gestor, const CollectionPtr& p_c
     // The property table gives each property's name and types as the
     // manager's getters would; the raw fields and the record are looked up
     // once for the line.
-    const Collection* campos = camposDe(p_colCampos, p_strObjeto);
+    const Collection::Key& objeto = claveObjeto(p_strObjeto);
+    const Collection* campos = camposDe(p_colCampos, objeto);
     if (!campos) return true;
-    const Variant* enValores = p_colValores ? p_colValores->find(p_strObjeto) : nullptr;
+    const Variant* enValores = p_colValores ? p_colValores->find(objeto) : nullptr;
     Collection* registro =
         enValores && enValores->isObject() ? enValores->pointer<Collection>() : nullptr;
     bool correcto = true;
@@ -195,15 +250,20 @@ bool booCargarValoresObjeto(clsgestorObjetos& p_gestor, const CollectionPtr& p_c
             const std::string* texto = campo->stringIf();
             std::string comoTexto;
             if (!texto) texto = &(comoTexto = campo->toString());
-            Variant valor;
-            if (!convertirCampo(*texto, p.variante, p.dato == TipoDato::Importe, valor, correcto))
-                return;
-            escrituras.agregar(p, std::move(valor));
+            Conversion estado = Conversion::Omitida;
+            escrituras.agregar(p, [&] {
+                return convertirCampo(*texto, p.variante, p.dato == TipoDato::Importe, estado);
+            });
+            if (estado == Conversion::Hecha) return;
+            escrituras.quitarUltima();
+            correcto &= estado != Conversion::Fallida;
         });
     }
     // A record that lacks a property (or is missing) gets the manager's own
     // boxes, write by write.
-    if (registro && registro->replaceAtEnd(escrituras.todas())) return correcto;
+    if (registro && (escribirEnSuSitio(*registro, escrituras.todas()) ||
+                     registro->replaceAtEnd(escrituras.todas())))
+        return correcto;
     for (std::size_t i = 0; i < escrituras.todas().size(); ++i)
         correcto &= guard("MAO->MEM", [&] {
             p_gestor.AsignarValor(p_strObjeto, escrituras.propiedad(i).campo,

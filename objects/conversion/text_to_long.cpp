@@ -9,16 +9,19 @@ namespace {
 // A text of blanks around an optional sign and at most nine digits, as the
 // number it is: what val() gives for it, without its steps.
 bool enteroSimple(const std::string& t, int32_t& valor) {
-    std::size_t b = t.find_first_not_of(' ');
-    if (b == std::string::npos) return false;
-    std::size_t e = t.find_last_not_of(' ') + 1;
+    const char* p = t.data();
+    const char* e = p + t.size();
+    while (p < e && *p == ' ') ++p;
+    while (e > p && e[-1] == ' ') --e;
+    if (p == e) return false;
     bool negativo = false;
-    if (t[b] == '-' || t[b] == '+') negativo = t[b++] == '-';
-    if (b == e || e - b > 9) return false;
+    if (*p == '-' || *p == '+') negativo = *p++ == '-';
+    if (p == e || e - p > 9) return false;
     int32_t n = 0;
-    for (std::size_t i = b; i < e; ++i) {
-        if (t[i] < '0' || t[i] > '9') return false;
-        n = n * 10 + (t[i] - '0');
+    for (; p < e; ++p) {
+        const auto cifra = static_cast<unsigned>(*p - '0');
+        if (cifra > 9) return false;
+        n = n * 10 + static_cast<int32_t>(cifra);
     }
     valor = negativo ? -n : n;
     return true;

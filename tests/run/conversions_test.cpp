@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/error.h"
+#include "platform/text.h"
 #include "platform/ui.h"
 #include "platform/variant.h"
 #include "run/ConversionTextos.h"
@@ -58,6 +62,41 @@ TEST(TextValues, DataFileFieldsByMemoryType) {
     for (const char* t : {"N", "SI", "", " ", "XX"}) EXPECT_FALSE(booBasMem_Boolean(t)) << t;
 
     EXPECT_EQ(strBasMem_String("  ACME  SA "), "ACME  SA");
+}
+
+// The quick trimming of padded fields must cut exactly the blanks that
+// text::trim cuts, whatever their number against its eight at a time.
+TEST(TextValues, PaddedFieldsTrimmedAsText) {
+    std::vector<std::string> textos = {"", "A", "\tA\t", " A B "};
+    for (std::size_t blancos : {1, 7, 8, 9, 15, 16, 17, 40}) {
+        const std::string b(blancos, ' ');
+        for (const std::string& t : {std::string(), std::string("ACME  SA"), std::string("X"),
+                                     std::string("1234567 8")})
+            textos.insert(textos.end(), {t + b, b + t, b + t + b, t + b + "Z"});
+    }
+    for (const std::string& t : textos) {
+        EXPECT_EQ(vistaBasMem_String(t), text::trimView(t)) << "[" << t << "]";
+        EXPECT_EQ(strBasMem_String(t), text::trim(t)) << "[" << t << "]";
+    }
+}
+
+// The amount read straight from a field's bytes must be what the general
+// reading divided by 100 gives, and every other text must be left to it.
+TEST(TextValues, AmountInCentsReadFromTheBytesAsTheGeneralReading) {
+    ui::ScopedRecordingUi ui;
+    for (const char* t : {"000000000012345", "  -00012 ", "+5", "-0", "99999999999999",
+                          "-99999999999999", "000000000000000123", "7", "000000000000000"}) {
+        Currency c = Currency::fromRaw(-1);
+        ASSERT_TRUE(booBasMem_Centimos(t, c)) << t;
+        EXPECT_EQ(c, curBasMem_Currency(t) / Currency::fromInt(100)) << t;
+    }
+    for (const char* t : {"", "   ", "-", "+ 5", "12.5", "12,5", "1 2", "12A", "100000000000000",
+                          "--5", "5-"}) {
+        Currency c = Currency::fromRaw(-1);
+        EXPECT_FALSE(booBasMem_Centimos(t, c)) << t;
+        EXPECT_EQ(c, Currency::fromRaw(-1)) << t;
+    }
+    EXPECT_TRUE(ui->messages.empty());
 }
 
 TEST(ShortenedPath, FollowsTheShorteningRules) {

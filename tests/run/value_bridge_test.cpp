@@ -108,6 +108,51 @@ TEST_F(ValueBridge, RawFieldsBecomeTypedValues) {
     EXPECT_TRUE(ui->messages.empty());
 }
 
+// A load leaves the record in the order that writes one after the other
+// give (each written item moved to the end): a line with every field, one
+// with some, and one whose record was written before.
+TEST_F(ValueBridge, LoadedRecordKeepsTheOrderOfWritesOneAfterTheOther) {
+    auto lista = newCollection();
+    gestor.ObtenerListaPropiedades("DECLARADO", lista);
+    std::vector<std::string> todas;
+    for (const auto& e : *lista) todas.push_back(e.value.toString());
+    ASSERT_GT(todas.size(), 3u);
+    auto claves = [](const Collection& c) {
+        std::vector<std::string> k;
+        for (const auto& e : c) k.push_back(e.key);
+        return k;
+    };
+    struct Case {
+        const char* nombre;
+        std::vector<std::string> campos;
+        std::string escritaAntes;  // written before the load ("": none)
+    } cases[] = {
+        {"every field", todas, ""},
+        {"some fields", {todas[1], todas[3]}, ""},
+        {"every field, the record written before", todas, todas[0]},
+    };
+    for (const auto& c : cases) {
+        auto valoresLinea = newCollection();
+        ASSERT_TRUE(booAgregarObjeto(gestor, "DECLARADO", valoresLinea));
+        auto registro = valoresLinea->item("DECLARADO").as<Collection>();
+        auto esperado = std::make_shared<Collection>(*registro);
+        if (!c.escritaAntes.empty()) {
+            auto v = registro->item(c.escritaAntes);
+            ASSERT_TRUE(registro->replaceAtEnd(c.escritaAntes, v));
+            ASSERT_TRUE(esperado->replaceAtEnd(c.escritaAntes, v));
+        }
+        auto fields = newCollection();
+        for (const std::string& campo : c.campos) fields->add(std::string("1"), campo);
+        auto raw = newCollection();
+        raw->add(fields, "DECLARADO");
+        ASSERT_TRUE(booCargarValoresObjeto(gestor, raw, valoresLinea, "DECLARADO")) << c.nombre;
+        for (const std::string& campo : c.campos)
+            ASSERT_TRUE(esperado->replaceAtEnd(campo, registro->item(campo))) << c.nombre;
+        EXPECT_EQ(claves(*registro), claves(*esperado)) << c.nombre;
+    }
+    EXPECT_TRUE(ui->messages.empty());
+}
+
 // A huge amount once loaded as 0 and passed every amount check. No box:
 // the amount limit of its line, checked before its values are loaded,
 // gives its error entry.
