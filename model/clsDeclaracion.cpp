@@ -5,6 +5,7 @@
 #include "model/FicherosTemporales.h"
 #include "model/Principal.h"
 #include "objects/clsgestorObjetos.h"
+#include "objects/propiedad.h"
 #include "outputs/clsPresentacion.h"
 #include "outside/lustam/Lustam.h"
 #include "platform/error.h"
@@ -72,12 +73,51 @@ std::string clsDeclaracion::strReferencia() {
     return referencia;
 }
 
+namespace {
+
+// True when the manager reads NIF_DECTE of DECLARANTE by its property and
+// its type check passes without a box: the object is defined, it defines the
+// property once and its memory type is STR or one the check accepts.
+bool booNIFDeclaranteLeible(const clsgestorObjetos& p_Gestor) {
+    const std::vector<PropiedadDefinida>* tabla = p_Gestor.tablaLeida("DECLARANTE");
+    if (!tabla) return false;
+    const PropiedadDefinida* encontrada = nullptr;
+    for (const PropiedadDefinida& p : *tabla) {
+        if (p.nombre != "NIF_DECTE") continue;
+        if (encontrada) return false;
+        encontrada = &p;
+    }
+    return encontrada && text::upper(text::trim(encontrada->campo)) == "NIF_DECTE" &&
+           (!encontrada->variante || *encontrada->variante == VarType::String);
+}
+
+}  // namespace
+
 std::string clsDeclaracion::strNIFDeclarante() {
+    if (nifDeclarante_ && objPresentacion == nifDeclarante_->presentacion && objDeclarante &&
+        objDeclarante->colValores.get() == nifDeclarante_->valores &&
+        objPresentacion->clsGestorObjetos == nifDeclarante_->gestor &&
+        objPresentacion->clsGestorObjetos->Objetos.get() == nifDeclarante_->objetos)
+        return nifDeclarante_->nif;
+    nifDeclarante_.reset();
     std::string nif;
+    bool limpia = false;
     guard("NIF Declarante", [&] {
         if (!objDeclarante) throwError(err::kObjectRequired);
-        nif = strLeerTexto(objPresentacion, objDeclarante->colValores, "DECLARANTE", "NIF_DECTE");
+        if (!objPresentacion || !objPresentacion->clsGestorObjetos || !objDeclarante->colValores)
+            throwError(err::kObjectRequired);
+        auto registro = objDeclarante->colValores->item("DECLARANTE").as<Collection>();
+        if (!registro) throwError(err::kObjectRequired);
+        clsgestorObjetos& gestor = *objPresentacion->clsGestorObjetos;
+        // Asked before the read: a read that shows no box leaves the
+        // dictionary as it was.
+        const bool leible = booNIFDeclaranteLeible(gestor);
+        limpia = gestor.RecuperarValor("DECLARANTE", "NIF_DECTE", nif, registro) && leible;
     });
+    if (limpia)
+        nifDeclarante_ = NIFLeido{nif, objPresentacion, objPresentacion->clsGestorObjetos,
+                                  objPresentacion->clsGestorObjetos->Objetos.get(),
+                                  objDeclarante->colValores.get()};
     return nif;
 }
 
