@@ -149,7 +149,7 @@ clsOperacion* clsDeclaracion::objOperacion(const std::string& p_strNifDTE,
 }
 
 clsOperacion* clsDeclaracion::AgregarOperacion(std::unique_ptr<clsOperacion> p_Operacion) {
-    const std::string titulo = "Agregar Operacion";
+    static const std::string titulo = "Agregar Operacion";
     clsOperacion* agregada = nullptr;
     if (!guard(titulo, [&] { agregada = &colOperaciones.add(std::move(p_Operacion)); }))
         return nullptr;
@@ -175,7 +175,7 @@ clsOperacion* clsDeclaracion::AgregarOperacion(std::unique_ptr<clsOperacion> p_O
 }
 
 clsDeclarado* clsDeclaracion::AgregarDeclarado(std::unique_ptr<clsDeclarado> p_Declarado) {
-    const std::string titulo = "Agregar Nif Nombre";
+    static const std::string titulo = "Agregar Nif Nombre";
     clsDeclarado* agregado = nullptr;
     if (!guard(titulo, [&] { agregado = &colDeclarados.add(std::move(p_Declarado)); }))
         return nullptr;
@@ -209,7 +209,7 @@ std::string clsDeclaracion::strEtiquetaDeclarante(const std::string& p_strIdioma
 }
 
 bool clsDeclaracion::booValidar(const CollectionPtr& p_colErrores) {
-    const std::string titulo = "Validar Declaración"_a;
+    static const std::string titulo = "Validar Declaración"_a;
     bool correcto = true;
     CollectionPtr valores;
     correcto &= guard(titulo, [&] {
@@ -310,7 +310,7 @@ void clsDeclaracion::EliminarFicherosTemporales() {
 
 bool clsDeclaracion::booGuardarRegistro(const std::string& p_strRegistro, std::string& p_strTipo,
                                         const CollectionPtr& p_colValores) {
-    const std::string titulo = "Guardar Registros";
+    static const std::string titulo = "Guardar Registros";
     // Files that could not be made were reported once, when the declaration
     // was made: its lines fail without a box each.
     if (strFicheroDisco.empty() || strFicheroPDF.empty()) return false;
