@@ -1,5 +1,7 @@
 #include "model/clsDeclaracion.h"
 
+#include <span>
+
 #include "model/CargaRegistro.h"
 #include "model/EntradasError.h"
 #include "model/FicherosTemporales.h"
@@ -389,13 +391,14 @@ std::string clsDeclaracion::strCalcularRegistroPDF(
             throwError(err::kObjectRequired);
         clsgestorObjetos& gestor = *objPresentacion->clsGestorObjetos;
         // The objects of the record, and those of them that the line fills.
-        std::vector<const char*> objetos, cargados;
-        if (declarante) {
-            objetos = {"DECLARANTE", "DECLARANTE_AUX", "PRESENTADOR", "OTROS"};
-            cargados = {"DECLARANTE", "OTROS"};
-        } else {
-            objetos = cargados = {objeto};
-        }
+        static constexpr const char* kObjetosDeclarante[] = {"DECLARANTE", "DECLARANTE_AUX",
+                                                             "PRESENTADOR", "OTROS"};
+        static constexpr const char* kCargadosDeclarante[] = {"DECLARANTE", "OTROS"};
+        const char* const propio[] = {objeto};
+        const std::span<const char* const> objetos =
+            declarante ? std::span<const char* const>(kObjetosDeclarante) : propio;
+        const std::span<const char* const> cargados =
+            declarante ? std::span<const char* const>(kCargadosDeclarante) : propio;
 
         // The line's own value records: those a party line was already
         // loaded into when the caller gives them, else made fresh and loaded
@@ -444,7 +447,8 @@ std::string clsDeclaracion::strCalcularRegistroPDF(
         registro = objPresentacion->clsProcesadorPDF->strFormarRegistroMAC(tipo, valores);
         if (tipo == "3" && !registro.empty()) registro[0] = '3';
     });
-    return correcto ? registro : std::string();
+    if (!correcto) return {};
+    return registro;
 }
 
 bool clsDeclaracion::booEscribirLinea(EscritorRegistros& p_Escritor,
