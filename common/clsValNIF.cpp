@@ -22,67 +22,67 @@ clsValNIF::clsValNIF() : clsValidador(TrasFallo::NumeroDelFallo) {}
 // ---- type getters
 
 bool clsValNIF::booPFNormal() const noexcept {
-    return booEsTipo("PF", '0');
+    return booEsTipo(Categoria::Persona, '0');
 }
 bool clsValNIF::booPFMenorDeEdad() const noexcept {
-    return booEsTipo("PF", 'K');
+    return booEsTipo(Categoria::Persona, 'K');
 }
 bool clsValNIF::booPFResidenteEnExtranjero() const noexcept {
-    return booEsTipo("PF", 'L');
+    return booEsTipo(Categoria::Persona, 'L');
 }
 bool clsValNIF::booPFExtranjeroConNie() const noexcept {
-    return booEsTipo("PF", 'X');
+    return booEsTipo(Categoria::Persona, 'X');
 }
 bool clsValNIF::booPFExtranjeroConNieNoResidente() const noexcept {
-    return booEsTipo("PF", 'M');
+    return booEsTipo(Categoria::Persona, 'M');
 }
 bool clsValNIF::booPFExtranjeroSinNie() const noexcept {
-    return booEsTipo("PF", 'T');
+    return booEsTipo(Categoria::Persona, 'T');
 }
 bool clsValNIF::booPFProvisionalQka() const noexcept {
-    return booEsTipo("PF", 'W');
+    return booEsTipo(Categoria::Persona, 'W');
 }
 bool clsValNIF::booPJSociedadAnonima() const noexcept {
-    return booEsTipo("PJ", 'A');
+    return booEsTipo(Categoria::Entidad, 'A');
 }
 bool clsValNIF::booPJSociedadLimitada() const noexcept {
-    return booEsTipo("PJ", 'B');
+    return booEsTipo(Categoria::Entidad, 'B');
 }
 bool clsValNIF::booPJSociedadColectiva() const noexcept {
-    return booEsTipo("PJ", 'C');
+    return booEsTipo(Categoria::Entidad, 'C');
 }
 bool clsValNIF::booPJSociedadComanditaria() const noexcept {
-    return booEsTipo("PJ", 'D');
+    return booEsTipo(Categoria::Entidad, 'D');
 }
 bool clsValNIF::booPJComunidadDeBienes() const noexcept {
-    return booEsTipo("PJ", 'E');
+    return booEsTipo(Categoria::Entidad, 'E');
 }
 bool clsValNIF::booPJSociedadCooperativa() const noexcept {
-    return booEsTipo("PJ", 'F');
+    return booEsTipo(Categoria::Entidad, 'F');
 }
 bool clsValNIF::booPJAsociacion() const noexcept {
-    return booEsTipo("PJ", 'G');
+    return booEsTipo(Categoria::Entidad, 'G');
 }
 bool clsValNIF::booPJComunidadDePropietarios() const noexcept {
-    return booEsTipo("PJ", 'H');
+    return booEsTipo(Categoria::Entidad, 'H');
 }
 bool clsValNIF::booPJEntidadNoResidente() const noexcept {
-    return booEsTipo("PJ", 'N');
+    return booEsTipo(Categoria::Entidad, 'N');
 }
 bool clsValNIF::booPJCorporacionLocal() const noexcept {
-    return booEsTipo("PJ", 'P');
+    return booEsTipo(Categoria::Entidad, 'P');
 }
 bool clsValNIF::booPJOrganismoAutonomo() const noexcept {
-    return booEsTipo("PJ", 'Q');
+    return booEsTipo(Categoria::Entidad, 'Q');
 }
 bool clsValNIF::booPJOrganoDeLaAdministracion() const noexcept {
-    return booEsTipo("PJ", 'S');
+    return booEsTipo(Categoria::Entidad, 'S');
 }
 bool clsValNIF::booPJOrganismoEstatalLocal() const noexcept {
     return booPJCorporacionLocal() || booPJOrganismoAutonomo() || booPJOrganoDeLaAdministracion();
 }
 bool clsValNIF::booPJProvisionalQka() const noexcept {
-    return booEsTipo("PJ", 'W');
+    return booEsTipo(Categoria::Entidad, 'W');
 }
 
 // ---- settings and results
@@ -119,7 +119,7 @@ void clsValNIF::strValorCIF(const std::string& texto) {
 
 void clsValNIF::Asignar_Valor(const std::string& texto, int16_t tipo) {
     Proteger("[ValNif] Asignar_Valor", [&] {
-        std::string normal = text::upper(text::trim(texto));
+        std::string normal = text::upper(text::trimView(texto));
         if (!m_booDesconocido && m_booAutoFormato)
             normal = RellenarConCeros(normal, kLongitud, kLongitud);
         m_intTipo = tipo;
@@ -158,10 +158,10 @@ bool clsValNIF::AnalizarComoNif() {
     return Proteger(
         "[ValNif] AnalizarComoNif",
         [&] {
-            const std::string s = estado().strValor();
+            const std::string& s = estado().strValorRetenido();
             if (!ComprobarLongitud(s.size(), kLongitud)) return false;
             char tipo = booEsDigito(s[0]) ? '0' : s[0];
-            if (intMarcarTipo("PF", tipo) == 0) {
+            if (intMarcarTipo(Categoria::Persona, tipo) == 0) {
                 estado().intError(4);
                 return false;
             }
@@ -179,7 +179,7 @@ bool clsValNIF::AnalizarComoNif() {
             if (resto == 0) resto = 23;
             // The number 1 has no control letter (other numbers with
             // remainder 1 get "R"), so it can never be correct.
-            if (numero != 1) m_strLetra_Control = std::string(1, kLetrasControlPF[resto - 1]);
+            if (numero != 1) m_strLetra_Control.assign(1, kLetrasControlPF[resto - 1]);
             return true;
         },
         false);
@@ -189,13 +189,13 @@ bool clsValNIF::AnalizarComoCif() {
     return Proteger(
         "[ValNif] AnalizarComoCif",
         [&] {
-            const std::string s = estado().strValor();
+            const std::string& s = estado().strValorRetenido();
             if (!ComprobarLongitud(s.size(), kLongitud)) return false;
             if (booEsDigito(s[0])) {
                 estado().intError(3);
                 return false;
             }
-            if (intMarcarTipo("PJ", s[0]) == 0) {
+            if (intMarcarTipo(Categoria::Entidad, s[0]) == 0) {
                 estado().intError(4);
                 return false;
             }
@@ -216,8 +216,8 @@ bool clsValNIF::AnalizarComoCif() {
             int control = 10 - suma % 10;
             if (control == 10) control = 0;
             // Non-resident entities have only the control letter.
-            if (s[0] != 'N') m_strDigito_Control = std::string(1, static_cast<char>('0' + control));
-            m_strLetra_Control = std::string(1, kLetrasControlPJ[control]);
+            if (s[0] != 'N') m_strDigito_Control.assign(1, static_cast<char>('0' + control));
+            m_strLetra_Control.assign(1, kLetrasControlPJ[control]);
             return true;
         },
         false);
@@ -228,7 +228,7 @@ bool clsValNIF::Validar(int16_t tipo) {
         "[ValNif] Validar",
         [&] {
             if (!booValor_Iniciado() || !booFmt_Correcto()) return false;
-            const std::string ultimo(1, estado().strValor().back());
+            const std::string_view ultimo(&estado().strValorRetenido().back(), 1);
             bool correcto = false;
             if ((tipo == kEitherForm || tipo == kPersonOnly) && m_booPF)
                 correcto = m_strLetra_Control == ultimo;
@@ -246,32 +246,28 @@ bool clsValNIF::Validar(int16_t tipo) {
 
 // ---- type lookups
 
-std::string clsValNIF::strLetrasTipo(const std::string& categoria) {
-    if (categoria == "PF") return std::string(kLetrasTipoPF);
-    if (categoria == "PJ") return std::string(kLetrasTipoPJ);
-    return {};
+std::string_view clsValNIF::strLetrasTipo(Categoria categoria) noexcept {
+    return categoria == Categoria::Persona ? kLetrasTipoPF : kLetrasTipoPJ;
 }
 
-int16_t clsValNIF::intPosicionTipo(const std::string& categoria, char letra) {
+int16_t clsValNIF::intPosicionTipo(Categoria categoria, char letra) noexcept {
     std::size_t p = strLetrasTipo(categoria).find(letra);
-    return p == std::string::npos ? 0 : static_cast<int16_t>(p + 1);
+    return p == std::string_view::npos ? 0 : static_cast<int16_t>(p + 1);
 }
 
-int16_t clsValNIF::intMarcarTipo(const std::string& categoria, char letra) {
+int16_t clsValNIF::intMarcarTipo(Categoria categoria, char letra) {
     m_strMascaraTipo.assign(kLongitudMascara, ' ');
     int16_t p = intPosicionTipo(categoria, letra);
     if (p > 0) m_strMascaraTipo[p - 1] = 'X';
     return p;
 }
 
-bool clsValNIF::booEsTipo(const std::string& categoria, char letra) const noexcept {
-    return Callar([&] {
-        int16_t p = intPosicionTipo(categoria, letra);
-        if (p == 0 || static_cast<std::size_t>(p) > m_strMascaraTipo.size() ||
-            m_strMascaraTipo[p - 1] != 'X')
-            return false;
-        return categoria == "PF" ? booPF() : booPJ();
-    });
+bool clsValNIF::booEsTipo(Categoria categoria, char letra) const noexcept {
+    int16_t p = intPosicionTipo(categoria, letra);
+    if (p == 0 || static_cast<std::size_t>(p) > m_strMascaraTipo.size() ||
+        m_strMascaraTipo[p - 1] != 'X')
+        return false;
+    return categoria == Categoria::Persona ? booPF() : booPJ();
 }
 
 }  // namespace orv

@@ -22,6 +22,7 @@
 // No member lets a failure reach its caller.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/clsValidador.h"
 
@@ -98,10 +99,12 @@ private:
     bool AnalizarComoNif();
     bool AnalizarComoCif();
 
-    static std::string strLetrasTipo(const std::string& categoria);
-    static int16_t intPosicionTipo(const std::string& categoria, char letra);
-    int16_t intMarcarTipo(const std::string& categoria, char letra);
-    bool booEsTipo(const std::string& categoria, char letra) const noexcept;
+    // The two lists of type letters: persons, entities.
+    enum class Categoria { Persona, Entidad };
+    static std::string_view strLetrasTipo(Categoria categoria) noexcept;
+    static int16_t intPosicionTipo(Categoria categoria, char letra) noexcept;
+    int16_t intMarcarTipo(Categoria categoria, char letra);
+    bool booEsTipo(Categoria categoria, char letra) const noexcept;
 
     bool m_booAutoFormato = false;
     bool m_booDesconocido = false;

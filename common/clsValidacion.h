@@ -28,6 +28,9 @@ public:
     void strValor(const std::string& texto);
     // The stored text while one is held, else "".
     std::string strValor() const;
+    // The stored text itself, for the analyses that run only while a text
+    // is held.
+    const std::string& strValorRetenido() const noexcept { return m_strValor; }
 
     bool booValor_Iniciado() const noexcept { return m_booValor_Iniciado; }
     // Owners put it True to force a new analysis and False after each one.

@@ -48,18 +48,12 @@ CollectionPtr CargaRegistro::registro(const char* p_strObjeto) const {
     return colValores_->item(p_strObjeto).as<Collection>();
 }
 
-void CargaRegistro::Paso(const std::function<bool()>& paso) {
-    if (!guard(kTitulo, paso, false)) booFallo_ = true;
-}
-
 void CargaRegistro::CrearObjetos(std::initializer_list<const char*> p_objetos) {
     for (const char* objeto : p_objetos)
         guard(kTitulo, [&] { booAgregarObjeto(gestor(), objeto, colValores_); });
 }
 
-void CargaRegistro::ComprobarOrden(const std::function<bool()>& p_booCorrecto,
-                                   const char* p_strCodigo) {
-    if (guard(kTitulo, p_booCorrecto, false)) return;
+void CargaRegistro::OrdenIncorrecto(const char* p_strCodigo) {
     booFallo_ = true;
     guard(kTitulo, [&] { AnotarErrorGrave(presentacion(), 0, p_strCodigo, errores_); });
 }

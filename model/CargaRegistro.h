@@ -6,7 +6,6 @@
 // Registro") and fails the load. The loaders compose these steps with their
 // own (order tests, mandatory data, record settings, flags).
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -45,7 +44,11 @@ public:
     // failure counts as a wrong order) is false, the entry `p_strCodigo`
     // (declaration number 0, the bare message text) is appended and the
     // load fails.
-    void ComprobarOrden(const std::function<bool()>& p_booCorrecto, const char* p_strCodigo);
+    template <class F>
+    void ComprobarOrden(F&& p_booCorrecto, const char* p_strCodigo) {
+        if (guard(kTitulo, [&]() -> bool { return p_booCorrecto(); }, false)) return;
+        OrdenIncorrecto(p_strCodigo);
+    }
     // 3 and 4: hold the line, split it.
     void GuardarYSeparar();
     // 5: the amount limits of the raw fields of `p_strObjeto`.
@@ -61,7 +64,10 @@ public:
     void ValidarModeloEjercicio(int32_t p_lngEjercicio, const char* p_strObjeto);
     // Any further step: runs `paso` under the loader's box; a failure (or a
     // false result) fails the load. Runs also after a failure.
-    void Paso(const std::function<bool()>& paso);
+    template <class F>
+    void Paso(F&& paso) {
+        if (!guard(kTitulo, [&]() -> bool { return paso(); }, false)) booFallo_ = true;
+    }
 
     // What the steps use, checked: each throws when it is missing.
     clsPresentacion& presentacion() const;
@@ -71,6 +77,10 @@ public:
     CollectionPtr registro(const char* p_strObjeto) const;
 
 private:
+    // The wrong order of ComprobarOrden: the load fails, the entry is
+    // appended.
+    void OrdenIncorrecto(const char* p_strCodigo);
+
     clsPresentacion* presentacion_;
     const CollectionPtr& colValores_;
     std::vector<std::string>& colRegistros_;

@@ -81,7 +81,7 @@ bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strD
 void ColeccionarErrorGrave(clsPresentacion& p_Presentacion, const std::string& p_strCodigo,
                            const CollectionPtr& p_colErrores,
                            const std::string& p_strTextoAdicional) {
-    const std::string titulo = "Coleccionar Error Grave";
+    static const std::string titulo = "Coleccionar Error Grave";
     std::string descripcion;
     // A text that cannot be had leaves the extra text alone in the entry.
     guard(titulo, [&] { descripcion = strTextoMensajeGrave(p_Presentacion, p_strCodigo); });

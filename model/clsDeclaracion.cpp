@@ -1,10 +1,13 @@
 #include "model/clsDeclaracion.h"
 
+#include <span>
+
 #include "model/CargaRegistro.h"
 #include "model/EntradasError.h"
 #include "model/FicherosTemporales.h"
 #include "model/Principal.h"
 #include "objects/clsgestorObjetos.h"
+#include "objects/propiedad.h"
 #include "outputs/clsPresentacion.h"
 #include "outside/lustam/Lustam.h"
 #include "platform/error.h"
@@ -72,12 +75,51 @@ std::string clsDeclaracion::strReferencia() {
     return referencia;
 }
 
+namespace {
+
+// True when the manager reads NIF_DECTE of DECLARANTE by its property and
+// its type check passes without a box: the object is defined, it defines the
+// property once and its memory type is STR or one the check accepts.
+bool booNIFDeclaranteLeible(const clsgestorObjetos& p_Gestor) {
+    const std::vector<PropiedadDefinida>* tabla = p_Gestor.tablaLeida("DECLARANTE");
+    if (!tabla) return false;
+    const PropiedadDefinida* encontrada = nullptr;
+    for (const PropiedadDefinida& p : *tabla) {
+        if (p.nombre != "NIF_DECTE") continue;
+        if (encontrada) return false;
+        encontrada = &p;
+    }
+    return encontrada && text::upper(text::trim(encontrada->campo)) == "NIF_DECTE" &&
+           (!encontrada->variante || *encontrada->variante == VarType::String);
+}
+
+}  // namespace
+
 std::string clsDeclaracion::strNIFDeclarante() {
+    if (nifDeclarante_ && objPresentacion == nifDeclarante_->presentacion && objDeclarante &&
+        objDeclarante->colValores.get() == nifDeclarante_->valores &&
+        objPresentacion->clsGestorObjetos == nifDeclarante_->gestor &&
+        objPresentacion->clsGestorObjetos->Objetos.get() == nifDeclarante_->objetos)
+        return nifDeclarante_->nif;
+    nifDeclarante_.reset();
     std::string nif;
+    bool limpia = false;
     guard("NIF Declarante", [&] {
         if (!objDeclarante) throwError(err::kObjectRequired);
-        nif = strLeerTexto(objPresentacion, objDeclarante->colValores, "DECLARANTE", "NIF_DECTE");
+        if (!objPresentacion || !objPresentacion->clsGestorObjetos || !objDeclarante->colValores)
+            throwError(err::kObjectRequired);
+        auto registro = objDeclarante->colValores->item("DECLARANTE").as<Collection>();
+        if (!registro) throwError(err::kObjectRequired);
+        clsgestorObjetos& gestor = *objPresentacion->clsGestorObjetos;
+        // Asked before the read: a read that shows no box leaves the
+        // dictionary as it was.
+        const bool leible = booNIFDeclaranteLeible(gestor);
+        limpia = gestor.RecuperarValor("DECLARANTE", "NIF_DECTE", nif, registro) && leible;
     });
+    if (limpia)
+        nifDeclarante_ = NIFLeido{nif, objPresentacion, objPresentacion->clsGestorObjetos,
+                                  objPresentacion->clsGestorObjetos->Objetos.get(),
+                                  objDeclarante->colValores.get()};
     return nif;
 }
 
@@ -109,7 +151,7 @@ clsOperacion* clsDeclaracion::objOperacion(const std::string& p_strNifDTE,
 }
 
 clsOperacion* clsDeclaracion::AgregarOperacion(std::unique_ptr<clsOperacion> p_Operacion) {
-    const std::string titulo = "Agregar Operacion";
+    static const std::string titulo = "Agregar Operacion";
     clsOperacion* agregada = nullptr;
     if (!guard(titulo, [&] { agregada = &colOperaciones.add(std::move(p_Operacion)); }))
         return nullptr;
@@ -135,7 +177,7 @@ clsOperacion* clsDeclaracion::AgregarOperacion(std::unique_ptr<clsOperacion> p_O
 }
 
 clsDeclarado* clsDeclaracion::AgregarDeclarado(std::unique_ptr<clsDeclarado> p_Declarado) {
-    const std::string titulo = "Agregar Nif Nombre";
+    static const std::string titulo = "Agregar Nif Nombre";
     clsDeclarado* agregado = nullptr;
     if (!guard(titulo, [&] { agregado = &colDeclarados.add(std::move(p_Declarado)); }))
         return nullptr;
@@ -169,7 +211,7 @@ std::string clsDeclaracion::strEtiquetaDeclarante(const std::string& p_strIdioma
 }
 
 bool clsDeclaracion::booValidar(const CollectionPtr& p_colErrores) {
-    const std::string titulo = "Validar Declaración"_a;
+    static const std::string titulo = "Validar Declaración"_a;
     bool correcto = true;
     CollectionPtr valores;
     correcto &= guard(titulo, [&] {
@@ -270,7 +312,7 @@ void clsDeclaracion::EliminarFicherosTemporales() {
 
 bool clsDeclaracion::booGuardarRegistro(const std::string& p_strRegistro, std::string& p_strTipo,
                                         const CollectionPtr& p_colValores) {
-    const std::string titulo = "Guardar Registros";
+    static const std::string titulo = "Guardar Registros";
     // Files that could not be made were reported once, when the declaration
     // was made: its lines fail without a box each.
     if (strFicheroDisco.empty() || strFicheroPDF.empty()) return false;
@@ -349,13 +391,14 @@ std::string clsDeclaracion::strCalcularRegistroPDF(
             throwError(err::kObjectRequired);
         clsgestorObjetos& gestor = *objPresentacion->clsGestorObjetos;
         // The objects of the record, and those of them that the line fills.
-        std::vector<const char*> objetos, cargados;
-        if (declarante) {
-            objetos = {"DECLARANTE", "DECLARANTE_AUX", "PRESENTADOR", "OTROS"};
-            cargados = {"DECLARANTE", "OTROS"};
-        } else {
-            objetos = cargados = {objeto};
-        }
+        static constexpr const char* kObjetosDeclarante[] = {"DECLARANTE", "DECLARANTE_AUX",
+                                                             "PRESENTADOR", "OTROS"};
+        static constexpr const char* kCargadosDeclarante[] = {"DECLARANTE", "OTROS"};
+        const char* const propio[] = {objeto};
+        const std::span<const char* const> objetos =
+            declarante ? std::span<const char* const>(kObjetosDeclarante) : propio;
+        const std::span<const char* const> cargados =
+            declarante ? std::span<const char* const>(kCargadosDeclarante) : propio;
 
         // The line's own value records: those a party line was already
         // loaded into when the caller gives them, else made fresh and loaded
@@ -404,7 +447,8 @@ std::string clsDeclaracion::strCalcularRegistroPDF(
         registro = objPresentacion->clsProcesadorPDF->strFormarRegistroMAC(tipo, valores);
         if (tipo == "3" && !registro.empty()) registro[0] = '3';
     });
-    return correcto ? registro : std::string();
+    if (!correcto) return {};
+    return registro;
 }
 
 bool clsDeclaracion::booEscribirLinea(EscritorRegistros& p_Escritor,

@@ -17,6 +17,7 @@
 // presentation owns its declarations.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "model/clsDeclarado.h"
@@ -86,7 +87,12 @@ public:
     // after a box "Agregar Operacion", when there was none to add).
     clsOperacion* AgregarOperacion(std::unique_ptr<clsOperacion> p_Operacion);
     // NIF_DECTE of the declarant's DECLARANTE; "" after a box "NIF Declarante".
+    // A read that passed without any box is kept and given again while the
+    // presentation, its manager and dictionary and the declarant's values are
+    // the same ones; loading a declarant line drops it (OlvidarNIFDeclarante).
+    // A read that failed is made again at each call, with its box.
     std::string strNIFDeclarante();
+    void OlvidarNIFDeclarante() { nifDeclarante_.reset(); }
     // Appends the party and indexes it under its three texts (a box "Agregar
     // Nif Nombre" when they are indexed already: the party stays, the index
     // keeps the first). Gives the party back (nullptr, after the box, when
@@ -129,6 +135,17 @@ public:
                             const CollectionPtr& p_colValores = {});
 
 private:
+    // The last read of strNIFDeclarante that showed no box, with what it
+    // was read through.
+    struct NIFLeido {
+        std::string nif;
+        const clsPresentacion* presentacion;
+        const void* gestor;
+        const Collection* objetos;
+        const Collection* valores;
+    };
+    std::optional<NIFLeido> nifDeclarante_;
+
     KeyIndex colIndiceOperaciones;  // operations of key B
     KeyIndex colIndiceDeclarados;   // parties
 

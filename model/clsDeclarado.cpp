@@ -56,7 +56,7 @@ bool clsDeclarado::booValidarObligatorios(clsOperacion& p_Operacion,
 }
 
 bool clsDeclarado::booSumarImportes(const CollectionPtr& p_colValores) {
-    const std::string titulo = "booSumarImportes";
+    static const std::string titulo = "booSumarImportes";
     std::string clave;
     Currency importe;
     bool correcto = guard(titulo, [&] {
@@ -89,7 +89,7 @@ bool clsDeclarado::booSumarImportes(const CollectionPtr& p_colValores) {
 }
 
 bool clsDeclarado::booValidar(const CollectionPtr& p_colErrores) {
-    const std::string titulo = "Validar Declarado";
+    static const std::string titulo = "Validar Declarado";
     bool correcto = true;
     std::string idioma, identificador;
     int32_t numero = 0;

@@ -18,6 +18,8 @@ bool clsDeclarante::booCargarRegistro(clsDeclaracion& p_Declaracion,
                                       const std::string& p_strRegistro,
                                       const CollectionPtr& p_colErrores, std::string p_strTipo,
                                       bool& p_booDatosObligatoriosOK) {
+    // The declarant's values are about to change.
+    p_Declaracion.OlvidarNIFDeclarante();
     CargaRegistro carga(p_Declaracion.objPresentacion, colValores, colRegistros, p_strRegistro,
                         p_colErrores, p_strTipo);
     if (p_strTipo == "1") carga.CrearObjetos({"DECLARANTE", "DECLARANTE_AUX", "DECLARANTE_OT"});

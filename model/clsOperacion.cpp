@@ -20,7 +20,7 @@ clsOperacion::clsOperacion() {
 clsOperacion::~clsOperacion() = default;
 
 bool clsOperacion::booValidar(const CollectionPtr& p_colErrores) {
-    const std::string titulo = "Validar Declarado";
+    static const std::string titulo = "Validar Declarado";
     bool correcto = true;
     std::string nifDeclarante;
     CollectionPtr valores;
@@ -50,7 +50,7 @@ bool clsOperacion::booValidar(const CollectionPtr& p_colErrores) {
 }
 
 bool clsOperacion::booComputarNifDecdoErroneo(clsDeclaracion& p_Declaracion) {
-    const std::string titulo = "Validar Nif Declarado";
+    static const std::string titulo = "Validar Nif Declarado";
     ++p_Declaracion.lngNumNifDecdo;
     std::string nifDecdo, nifRep;
     bool correcto = guard(titulo, [&] {

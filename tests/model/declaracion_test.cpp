@@ -42,6 +42,41 @@ TEST(Declarante, TheTwoLinesLoadWithoutPresenterAndSetTheReference) {
     EXPECT_TRUE(run.ui->messages.empty());
 }
 
+// The identifier is read again whenever what it was read through changed;
+// a read that fails shows its box at every call.
+TEST(Declarante, TheIdentifierFollowsItsValuesAndAFailedReadShowsItsBoxEachTime) {
+    RunFixture run;
+    ASSERT_TRUE(run.declarante(run.l1()));
+    clsDeclaracion& d = run.ultima();
+    EXPECT_EQ(d.strNIFDeclarante(), "11111111H");
+    EXPECT_EQ(d.strNIFDeclarante(), "11111111H");
+    EXPECT_TRUE(run.ui->messages.empty());
+
+    const CollectionPtr valores = d.objDeclarante->colValores;
+    d.objDeclarante->colValores = newCollection();  // without DECLARANTE
+    EXPECT_EQ(d.strNIFDeclarante(), "");
+    EXPECT_EQ(d.strNIFDeclarante(), "");
+    ASSERT_EQ(run.ui->messages.size(), 2u);
+    EXPECT_EQ(run.ui->messages[0].title, "NIF Declarante");
+    EXPECT_EQ(run.ui->messages[1].title, "NIF Declarante");
+
+    d.objDeclarante->colValores = valores;
+    EXPECT_EQ(d.strNIFDeclarante(), "11111111H");
+    // A declarant line loaded again into the same values is read anew.
+    bool obligatorios = true;
+    d.objDeclarante->colRegistros.clear();
+    d.objDeclarante->booCargarRegistro(d, run.l1({{"NIF_DECTE", "33333333P"}}), run.colErrores,
+                                       "1", obligatorios);
+    const std::size_t cajas = run.ui->messages.size();
+    EXPECT_EQ(d.strNIFDeclarante(), "33333333P");
+    EXPECT_EQ(run.ui->messages.size(), cajas);
+
+    d.Terminar();
+    EXPECT_EQ(d.strNIFDeclarante(), "");
+    EXPECT_EQ(d.strNIFDeclarante(), "");
+    EXPECT_EQ(run.ui->messages.size(), cajas + 2);
+}
+
 TEST(Declarante, TheCurrencyOfThePresenterIsKept) {
     RunFixture run;
     ASSERT_TRUE(run.presentador(run.l0()));
