@@ -172,6 +172,26 @@ static std::vector<Collection::Write> writesOf(const std::vector<const Collectio
     return writes;
 }
 
+// Two collections of the same `size` items "K0", "K1"... (value = position - 1).
+static void fillBoth(Collection& one, Collection& all, int size) {
+    for (int i = 0; i < size; ++i) {
+        one.add(i, "K" + std::to_string(i));
+        all.add(i, "K" + std::to_string(i));
+    }
+}
+
+// Writes "w0", "w1"... under the keys: one after another into `one`, all at
+// once into `all`; gives the result of the writes at once.
+static bool writeBoth(Collection& one, Collection& all, const std::vector<Collection::Key>& keys) {
+    std::vector<const Collection::Key*> pointers;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        one.replaceAtEnd(keys[i].text, "w" + std::to_string(i));
+        pointers.push_back(&keys[i]);
+    }
+    auto writes = writesOf(pointers, "w");
+    return all.replaceAtEnd(writes);
+}
+
 // Writes of the last items in their order leave the order as it is; any
 // other writes of them move them. Both end as the writes one after another.
 TEST(Collection, WritesOfTheLastItemsEndAsTheWritesOneAfterAnother) {
@@ -179,19 +199,10 @@ TEST(Collection, WritesOfTheLastItemsEndAsTheWritesOneAfterAnother) {
         {3, 4, 5}, {0, 1, 2, 3, 4, 5}, {5, 4, 3}, {4, 5, 3}, {3, 5}, {5}, {4}};
     for (const auto& caso : casos) {
         Collection one, all;
-        for (int i = 0; i < 6; ++i) {
-            one.add(i, "K" + std::to_string(i));
-            all.add(i, "K" + std::to_string(i));
-        }
+        fillBoth(one, all, 6);
         std::vector<Collection::Key> keys;
         for (int k : caso) keys.emplace_back("k" + std::to_string(k));
-        std::vector<const Collection::Key*> pointers;
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            one.replaceAtEnd(keys[i].text, "w" + std::to_string(i));
-            pointers.push_back(&keys[i]);
-        }
-        auto writes = writesOf(pointers, "w");
-        ASSERT_TRUE(all.replaceAtEnd(writes));
+        ASSERT_TRUE(writeBoth(one, all, keys));
         std::string esperado, dado;
         for (int p = 1; p <= 6; ++p) {
             esperado += one.keyAt(p) + "=" + one.item(p).toString() + " ";
@@ -215,21 +226,12 @@ TEST(Collection, WritesOfTheLastItemsEndAsTheWritesOneAfterAnother) {
 TEST(Collection, ManyWritesAtOnceEndAsTheWritesOneAfterAnother) {
     for (int size : {6, 40}) {
         Collection one, all;
-        for (int i = 0; i < size; ++i) {
-            one.add(i, "K" + std::to_string(i));
-            all.add(i, "K" + std::to_string(i));
-        }
+        fillBoth(one, all, size);
         one.replaceAtEnd("k3", 300);
         all.replaceAtEnd("k3", 300);
         std::vector<Collection::Key> keys = {Collection::Key("k1"), Collection::Key("K4"),
                                              Collection::Key("k0"), Collection::Key("k3")};
-        std::vector<const Collection::Key*> pointers;
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            one.replaceAtEnd(keys[i].text, "w" + std::to_string(i));
-            pointers.push_back(&keys[i]);
-        }
-        auto writes = writesOf(pointers, "w");
-        ASSERT_TRUE(all.replaceAtEnd(writes));
+        ASSERT_TRUE(writeBoth(one, all, keys));
         ASSERT_EQ(all.count(), one.count());
         for (int p = 1; p <= one.count(); ++p) {
             EXPECT_EQ(all.keyAt(p), one.keyAt(p)) << size << " " << p;
