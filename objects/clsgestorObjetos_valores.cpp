@@ -49,10 +49,6 @@ const Variant& valorDe(const CollectionPtr& p_Objeto, const std::string& p_strOb
              : valorDelRegistro(p_Objeto, p_strObjeto, p_strPropiedad);
 }
 
-bool esBlanco(std::string_view s) {
-    return s.find_first_not_of(' ') == std::string_view::npos;
-}
-
 const std::string kRecuperar = "Recuperar Valor";
 const std::string kComprobarVacio = "Comprobar campo vacío"_a;
 
@@ -80,7 +76,7 @@ bool vacioLeido(const PropiedadDefinida& p, const std::string& p_strObjeto,
         guard(kRecuperar, [&] {
             const Variant& v = valor();
             const std::string* s = v.stringIf();
-            vacio = s ? esBlanco(*s) : esBlanco(v.toString());
+            vacio = s ? text::trimView(*s).empty() : text::trimView(v.toString()).empty();
         });
         return vacio;
     }

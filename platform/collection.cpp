@@ -264,7 +264,14 @@ bool Collection::replaceAtEnd(std::span<Write> writes) {
     bool atTheEnd = writes.size() <= n;
     const std::size_t first = atTheEnd ? n - writes.size() : 0;
     for (std::size_t w = 0; w < writes.size(); ++w) {
-        std::ptrdiff_t cell = cellOfKey(*writes[w].key);
+        // While the writes follow the last items, the item at the expected
+        // place is tried first: the same key to the byte is that item, as
+        // keys are unique; any other key is found by its hash.
+        std::ptrdiff_t cell = -1;
+        if (atTheEnd && text::sameBytes(cells_[cellAt(first + w)].entry.key, writes[w].key->text))
+            cell = static_cast<std::ptrdiff_t>(cellAt(first + w));
+        else
+            cell = cellOfKey(*writes[w].key);
         if (cell < 0) return false;
         cells[w] = static_cast<std::size_t>(cell);
         atTheEnd = atTheEnd && cells[w] == cellAt(first + w);

@@ -111,8 +111,17 @@ std::string trim(std::string_view s) {
 
 std::string_view trimView(std::string_view s) {
     std::size_t b = 0, e = s.size();
-    while (b < e && isBlank(s[b])) ++b;
+    // The blanks that pad a field to its width eight at a time, then one by
+    // one.
+    constexpr uint64_t kEightBlanks = 0x2020202020202020ull;
+    while (e >= 8) {
+        uint64_t word;
+        std::memcpy(&word, s.data() + e - 8, 8);
+        if (word != kEightBlanks) break;
+        e -= 8;
+    }
     while (e > b && isBlank(s[e - 1])) --e;
+    while (b < e && isBlank(s[b])) ++b;
     return s.substr(b, e - b);
 }
 

@@ -1,7 +1,6 @@
 #include "run/ConversionTextos.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 #include "platform/error.h"
@@ -71,23 +70,11 @@ int32_t lngBasMem_Long(const std::string& texto) {
 }
 
 std::string strBasMem_String(const std::string& texto) {
-    return std::string(vistaBasMem_String(texto));
+    return text::trim(texto);
 }
 
 std::string_view vistaBasMem_String(std::string_view texto) {
-    const char* b = texto.data();
-    const char* e = b + texto.size();
-    // The padding at the end eight blanks at a time, then one by one.
-    constexpr uint64_t kOchoBlancos = 0x2020202020202020ull;
-    while (e - b >= 8) {
-        uint64_t palabra;
-        std::memcpy(&palabra, e - 8, 8);
-        if (palabra != kOchoBlancos) break;
-        e -= 8;
-    }
-    while (e > b && e[-1] == ' ') --e;
-    while (b < e && *b == ' ') ++b;
-    return std::string_view(b, static_cast<std::size_t>(e - b));
+    return text::trimView(texto);
 }
 
 Currency curBasMem_Currency(const std::string& texto, bool* p_booCorrecto) {

@@ -30,8 +30,7 @@ bool booBasMem_Boolean(const std::string& texto);
 int32_t lngBasMem_Long(const std::string& texto);
 // The trimmed text.
 std::string strBasMem_String(const std::string& texto);
-// The same as a view into `texto` (text::trimView), quick over the blanks
-// that pad a field to its width.
+// The same as a view into `texto` (text::trimView).
 std::string_view vistaBasMem_String(std::string_view texto);
 // A data-file text with decimal point, read with two decimals; blank gives
 // 0. Amounts of the data file are whole cents: the caller divides by 100.

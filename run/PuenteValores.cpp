@@ -117,7 +117,7 @@ Variant convertirCampo(const std::string& texto, std::optional<VarType> tipo, bo
     if (tipo == VarType::Boolean) return Variant(booBasMem_Boolean(texto));
     if (tipo == VarType::Long) return Variant(lngBasMem_Long(texto));
     // strBasMem_String, made in the value's place.
-    if (tipo == VarType::String) return Variant(std::string(vistaBasMem_String(texto)));
+    if (tipo == VarType::String) return Variant(std::string(text::trimView(texto)));
     estado = Conversion::Omitida;
     return Variant();
 }
@@ -209,20 +209,6 @@ private:
     std::size_t n_ = 0;
 };
 
-// The writes stored where their items stand, when they are the record's
-// items in its order (every property of the line was written): what
-// replaceAtEnd does then, without finding each key. False, with nothing
-// changed, for any other writes.
-bool escribirEnSuSitio(Collection& registro, std::span<Collection::Write> escrituras) {
-    if (escrituras.size() != static_cast<std::size_t>(registro.count())) return false;
-    std::size_t i = 0;
-    for (const Collection::Entry& e : std::as_const(registro))
-        if (!text::sameBytes(e.key, escrituras[i++].key->text)) return false;
-    i = 0;
-    for (Collection::Entry& e : registro) e.value = std::move(escrituras[i++].item);
-    return true;
-}
-
 }  // namespace
 
 bool booCargarValoresObjeto(clsgestorObjetos& p_gestor, const CollectionPtr& p_colCampos,
@@ -261,9 +247,7 @@ bool booCargarValoresObjeto(clsgestorObjetos& p_gestor, const CollectionPtr& p_c
     }
     // A record that lacks a property (or is missing) gets the manager's own
     // boxes, write by write.
-    if (registro && (escribirEnSuSitio(*registro, escrituras.todas()) ||
-                     registro->replaceAtEnd(escrituras.todas())))
-        return correcto;
+    if (registro && registro->replaceAtEnd(escrituras.todas())) return correcto;
     for (std::size_t i = 0; i < escrituras.todas().size(); ++i)
         correcto &= guard("MAO->MEM", [&] {
             p_gestor.AsignarValor(p_strObjeto, escrituras.propiedad(i).campo,
