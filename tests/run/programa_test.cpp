@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 
+#include "anfitrion.h"
 #include "instalacion.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
@@ -17,43 +18,6 @@ namespace orv::test {
 namespace {
 
 namespace stdfs = std::filesystem;
-
-// One host: a program folder, a work folder holding the parameter and
-// data files, a temporary folder.
-struct Anfitrion {
-    Instalacion programa{true};
-    TempDir trabajo, temporal;
-
-    // Copies an example folder into the work folder.
-    void ejemplo(const std::string& nombre) {
-        stdfs::copy(sourceDir() + "/examples/" + nombre, trabajo.path(),
-                    stdfs::copy_options::recursive | stdfs::copy_options::overwrite_existing);
-        stdfs::create_directories(trabajo.file("DISCO"));
-    }
-    // The run, started from the work folder.
-    Resultado ejecutar(const std::vector<std::string>& argumentos, const std::string& pantalla = "",
-                       int segundos = 300) {
-        return test::ejecutar(programa.programa(), argumentos, trabajo.path(), temporal.path(),
-                              pantalla, segundos);
-    }
-    Resultado ejecutar() { return ejecutar({trabajo.file("PARAMETROS.INI")}); }
-    std::string errores() const { return trabajo.file("ERRORES.TXT"); }
-    std::vector<std::string> codigos() const { return test::codigos(errores()); }
-    std::vector<std::string> impresos() const {
-        std::vector<std::string> d;
-        std::error_code ec;
-        for (const auto& e : stdfs::directory_iterator(programa.carpeta() + "/IMPRESOS", ec))
-            d.push_back(e.path().string());
-        return d;
-    }
-    // The parameter file with its keys changed, the data file given.
-    void parametros(const std::vector<std::string>& lineas,
-                    const std::vector<std::string>& cambios = {}) {
-        escribirDatos(trabajo.file("DATOS.TXT"), lineas);
-        escribirParametros(trabajo.file("PARAMETROS.INI"), trabajo.file("DATOS.TXT"), errores(),
-                           cambios);
-    }
-};
 
 using Codigos = std::vector<std::string>;
 
