@@ -566,7 +566,7 @@ RECORDS_DATA = [
     ]),
     dict(name="1", length=250, selector=["TIPO_REG"], desc="declarant", fields=[
         F("TIPO_REG", 1, "N", [], "record type", const="1"),
-        F("MODELO", 3, "NB", D, "form: 347"),
+        F("MODELO", 3, "NB", D, "form number", const="347"),
         F("EJERCICIO", 4, "NB", D, "fiscal year, 2003"),
         F("NIF_DECTE", 9, "A", D, "declarant's tax identifier"),
         F("NOM", 40, "A", D, "surnames and name, or company name"),
@@ -617,7 +617,7 @@ RECORDS_DATA = [
         F("NIF_DECDO", 9, "A", DD, "declared party's tax identifier"),
         F("NIF_REP", 9, "A", DD, "its legal representative's identifier, when the party has none"),
         F("NOM_DECDO", 40, "A", DD, "surnames and name, or company name"),
-        F("COD_PAIS_PRO", 5, "NB", DD, "province code followed by 000; abroad, 99 followed by the country code (PAISES.TXT)"),
+        F("COD_PAIS_PRO", 5, "NB", DD, "province code followed by 000; abroad, 99 followed by the country code (PAISES.TXT, ISO 3166-1 numeric: 99724, Spain, is not abroad)"),
         F("CLAVE", 1, "A", DD, "operation key (CLAVES.TXT)"),
         F("IMP_OP", 15, "NS", DD, "amount of the operations, in cents; a negative one with \"-\" in front"),
         F("OP_SEGU", 1, "A", DD, "insurance operation: X, else blank"),
