@@ -141,6 +141,8 @@ MESSAGES = [
      "Zenbakia, letra, eskailera, solairua edo atea dago, bide publikoaren motarik eta izenik gabe"],
     ["826", "GRV", "El fichero de datos está vacío",
      "Datu-fitxategia hutsik dago"],
+    ["827", "GRV", "El fichero de datos no tiene ninguna declaración",
+     "Datu-fitxategiak ez du aitorpenik"],
     ["831", "GRV", "El código de provincia no es válido",
      "Probintziaren kodea ez da baliozkoa"],
     ["834", "GRV", "El ejercicio no es 2003",
