@@ -60,19 +60,19 @@ void clsMain::Lectura::Finalizar() {
     if (presentacion_ && !presentacion_->colDeclaraciones.empty())
         booCerrarFicheros(presentacion_->colDeclaraciones.last());
 
-    if (!progreso_.booCancelado() && !booErrorGrave_ && presentacion_) {
-        if (presentacion_->colDeclaraciones.empty()) {
-            ValidarSinDeclaraciones();
-        } else {
-            ValidarDeclaracion(presentacion_->colDeclaraciones.last());
-            presentacion_->colDeclaraciones.last().LiberarLineas();
-            if (!booErrorGrave_ && presentacion_->colDeclaraciones.count() >= 2 && !booPresentador_)
-                Paso([&] { AnotarGrave(0, "020"); });
-            if (!booErrorGrave_ && booPresentador_)
-                Paso([&] {
-                    if (!presentacion_->booValidarResto(colErrores_)) booErrorGrave_ = true;
-                });
-        }
+    if (!progreso_.booCancelado() && !booErrorGrave_ && presentacion_ &&
+        presentacion_->colDeclaraciones.empty())
+        ValidarSinDeclaraciones();
+    if (!progreso_.booCancelado() && !booErrorGrave_ && presentacion_ &&
+        !presentacion_->colDeclaraciones.empty()) {
+        ValidarDeclaracion(presentacion_->colDeclaraciones.last());
+        presentacion_->colDeclaraciones.last().LiberarLineas();
+        if (!booErrorGrave_ && presentacion_->colDeclaraciones.count() >= 2 && !booPresentador_)
+            Paso([&] { AnotarGrave(0, "020"); });
+        if (!booErrorGrave_ && booPresentador_)
+            Paso([&] {
+                if (!presentacion_->booValidarResto(colErrores_)) booErrorGrave_ = true;
+            });
     }
     Paso([&] { ui::current().setBusy(false); });
 
