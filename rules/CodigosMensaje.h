@@ -1,6 +1,7 @@
 #pragma once
-// The message codes of the form 347 rules and of the presentation checks,
-// each with the group of its entries: "GRV" (serious: the run produces no
+// The message codes of the form 347 rules and of the presentation checks
+// (those of the whole presentation at the end of the run among them), each
+// with the group of its entries: "GRV" (serious: the run produces no
 // outputs) or "AVI" (warning). Every pair must be in the message table
 // MENSAJES.TXT in both languages; the definition-file tests hold the table
 // against kCodigosReglas, which lists every code declared here.
@@ -68,7 +69,8 @@ struct CodigoMensaje {
     X(k844, "844", "AVI")   \
     X(k994, "994", "GRV")   \
     X(k800, "800", "GRV")   \
-    X(k801, "801", "GRV")
+    X(k801, "801", "GRV")   \
+    X(k827, "827", "GRV")
 
 namespace cod347 {
 #define ORV_CODIGO_347(nombre, codigo, grupo) inline constexpr CodigoMensaje nombre{codigo, grupo};

@@ -38,6 +38,10 @@ class Regla;
 
 class clsValidaciones347 {
 public:
+    // The home country's code in the country list PAISES.TXT (Spain): a
+    // declared party whose COD_PAIS_PRO is "99" followed by it is not abroad.
+    static constexpr int32_t kCodigoPaisPropio = 724;
+
     // Declaration number of the entries of the two rules that use it;
     // nothing assigns it, so it stays 0.
     int32_t intNumeroDeclaracionProceso = 0;

@@ -26,6 +26,10 @@ bool booProvinciaListada(Regla& regla, int32_t p_lngProvincia) {
     return !descripcion.empty();
 }
 
+bool booSoloCifras(const std::string& p_strTexto) {
+    return p_strTexto.find_first_not_of("0123456789") == std::string::npos;
+}
+
 bool booEsEntidad(const std::string& p_strNif) {
     clsValNIF nif;
     nif.strValor(p_strNif);
@@ -95,14 +99,15 @@ bool clsValidaciones347::booValidarProvinciaCodPos(const std::string& p_strObjet
             regla.Anotar(cod347::k831, parte);
         return regla.booResultado();
     }
-    // A declarant may leave its province empty; one that is no number is
-    // not in the list either.
+    // A declarant may leave its province empty. A code is digits only: a
+    // sign, a separator or a letter is no province, even where a number
+    // would be read from it, and the postal code is built from this text.
     std::string codigo;
     regla.RegistroDe(p_colDatos, strObjetoAdicional(p_strObjeto)).Leer("COD_PRO", codigo);
     Parte parte = regla.ParteDe(principal);
     if (codigo.empty()) return regla.booResultado();
     int32_t provincia = 0;
-    if (!booLeerEntero(codigo, provincia) ||
+    if (!booSoloCifras(codigo) || !booLeerEntero(codigo, provincia) ||
         regla.Si([&] { return !booProvinciaListada(regla, provincia); }))
         regla.Anotar(cod347::k831, parte);
     return regla.booResultado();
@@ -219,14 +224,24 @@ bool clsValidaciones347::booValidarLugarFechaFirma(const std::string& p_strObjet
     adicional.Leer("LOCALIDAD", lugar);
     if (text::trim(lugar).empty()) anotarYBorrarFecha();
 
-    // The month of signature takes no part: the day is judged in January.
+    // The date of signature is a date that exists: a month of the month
+    // list, by name, and a day from 1 to the last day of that month of that
+    // year (the date validator lets a day 0 pass).
     int32_t dia = 0, ano = 0;
+    std::string mes;
     adicional.Leer("DIA", dia);
+    adicional.Leer("MES", mes);
     adicional.Leer("ANO", ano);
-    clsValFecha fecha;
-    fecha.Formato(tipffDDMMAAAA);
-    fecha.strValor(strCifras(dia, 2) + "01" + strCifras(ano, 4));
-    if (!fecha.booVal_Correcto()) anotarYBorrarFecha();
+    if (regla.Si([&] {
+            std::string codigoMes;
+            booObtenerCodigoMes(mes, regla.Presentacion().clsMeses, codigoMes);
+            if (codigoMes.empty() || dia < 1) return true;
+            clsValFecha fecha;
+            fecha.Formato(tipffDDMMAAAA);
+            fecha.strValor(strCifras(dia, 2) + codigoMes + strCifras(ano, 4));
+            return !fecha.booVal_Correcto();
+        }))
+        anotarYBorrarFecha();
     return regla.booResultado();
 }
 

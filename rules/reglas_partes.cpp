@@ -121,7 +121,8 @@ bool clsValidaciones347::booValidarNifNombreDecdo(const std::string& p_strObjeto
     if (declarado) {
         const bool extranjero = regla.Si([&] {
             const std::string cifras = strCifras(codPaisPro, 5);
-            return cifras.compare(0, 2, "99") == 0 && cifras != "99011";
+            return cifras.compare(0, 2, "99") == 0 &&
+                   cifras != "99" + strCifras(clsValidaciones347::kCodigoPaisPropio, 3);
         });
         if (nifDecdo == kNifGenerico && !extranjero) anotar(cod347::k019);
         if (nifRep == kNifGenerico) anotar(cod347::k018);

@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "progress/clsGestorProgreso.h"
+#include "rules/CodigosMensaje.h"
 #include "run/LecturaDatos.h"
 #include "services/ClsGestorErrores.h"
 
@@ -60,6 +61,9 @@ void clsMain::Lectura::Finalizar() {
         booCerrarFicheros(presentacion_->colDeclaraciones.last());
 
     if (!progreso_.booCancelado() && !booErrorGrave_ && presentacion_ &&
+        presentacion_->colDeclaraciones.empty())
+        ValidarSinDeclaraciones();
+    if (!progreso_.booCancelado() && !booErrorGrave_ && presentacion_ &&
         !presentacion_->colDeclaraciones.empty()) {
         ValidarDeclaracion(presentacion_->colDeclaraciones.last());
         presentacion_->colDeclaraciones.last().LiberarLineas();
@@ -101,6 +105,24 @@ void clsMain::Lectura::Finalizar() {
         if (presentacion_) presentacion_->Terminar();
         presentacion_.reset();
     });
+}
+
+void clsMain::Lectura::ValidarSinDeclaraciones() {
+    if (booPresentador_) {
+        // A presenter without its additional record: what a declarant line
+        // would have found (805), and its rules, which run only once that
+        // record is loaded.
+        Paso([&] {
+            if (presentacion_->objPresentador->colRegistros.size() == 2) return;
+            AnotarGrave(0, "805");
+            if (!presentacion_->booValidar(colErrores_)) booErrorGrave_ = true;
+        });
+        // Its declared counts against no declaration at all.
+        Paso([&] {
+            if (!presentacion_->booValidarResto(colErrores_)) booErrorGrave_ = true;
+        });
+    }
+    Paso([&] { AnotarGrave(0, cod347::k827.codigo); });
 }
 
 void clsMain::Lectura::ObtenerSalidas() {

@@ -55,6 +55,11 @@ private:
 
     // --- the end of the run ---
     void Finalizar();
+    // A data file read to its end without a declarant line: the presenter
+    // that was read is checked as it would have been with declarations
+    // after it, and the presentation is a serious fault (827), never
+    // filed or printed.
+    void ValidarSinDeclaraciones();
     // The outputs the parameters choose; says on the standard output where
     // each printed document went.
     void ObtenerSalidas();

@@ -55,7 +55,7 @@ def line(record, **values):
         name, width, typ = f["name"], f["width"], f["type"]
         value = values.pop(name, None)
         if f.get("const"):
-            if value is not None and value != f["const"]:
+            if value is not None and str(value) != f["const"]:
                 raise SystemExit(f"record {record}: {name} is always {f['const']}")
             text = f["const"]
         elif value is None or value == "":

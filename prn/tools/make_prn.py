@@ -153,6 +153,11 @@ COUNTRY_NAMES = {12: "ARGELIA", 96: "BRUNÉI", 384: "COSTA DE MARFIL", 792: "TUR
 
 
 def countries():
+    """PAISES.TXT: the ISO 3166-1 numeric codes, so Spain, the home country,
+    is 724. A declared party's COD_PAIS_PRO is "99" and one of these codes
+    for a party abroad; the rules hold "99724" not to be abroad
+    (clsValidaciones347::kCodigoPaisPropio, kept equal to Spain's code here
+    by a test of the rules)."""
     with open("/usr/share/iso-codes/json/iso_3166-1.json", encoding="utf-8") as f:
         entries = json.load(f)["3166-1"]
     es = gettext.translation("iso_3166-1", "/usr/share/locale", ["es"])

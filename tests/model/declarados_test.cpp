@@ -83,7 +83,8 @@ TEST(Declarado, SumsAndCountsByKey) {
     EXPECT_EQ(p.strNomDecdo, "PARTE 22222222J");
 }
 
-// The data file holds no negative amount, but a sum below 0 falls short.
+// A sum below 0 (the layout admits negative amounts on party lines; the
+// run's tests load such lines through the reading loop) falls short.
 TEST(Declarado, ANegativeSumFallsShort) {
     RunFixture run;
     ASSERT_TRUE(run.declarante(run.l1()));

@@ -94,7 +94,9 @@ std::string RunFixture::l1Valida(Campos extra) const {
 }
 
 std::string RunFixture::l8Valida(Campos extra) const {
-    return asignar(ficheros, l8({{"LOCALIDAD", "BILBAO"}, {"DIA", "15"}, {"ANO", "2004"}}), extra);
+    return asignar(
+        ficheros, l8({{"LOCALIDAD", "BILBAO"}, {"DIA", "15"}, {"MES", "FEBRERO"}, {"ANO", "2004"}}),
+        extra);
 }
 
 std::string RunFixture::l2(const std::string& nif, const std::string& clave,

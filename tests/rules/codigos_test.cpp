@@ -7,6 +7,7 @@
 namespace orv {
 namespace {
 
+using namespace orv::literals;
 using test::Reglas;
 using V = std::vector<std::string>;
 
@@ -58,6 +59,16 @@ TEST(ReglaProvinciaPais, LeaseProvinceOfTheLineText) {
         EXPECT_EQ(r.vistas(), correcto ? V{} : V{"831 GRV. Arrendamiento: B12345674"}) << codigo;
         EXPECT_TRUE(r.cajas().empty()) << codigo;
     }
+}
+
+// The home country that the generic identifier rule excepts is Spain by
+// the numbering of the shipped country list, so the exception can match.
+TEST(ReglaProvinciaPais, TheHomeCountryOfTheRulesIsSpainInTheCountryList) {
+    Reglas r;
+    std::string pais;
+    ASSERT_TRUE(r.presentacion->clsPaises->booObtenerDescripcion(
+        clsValidaciones347::kCodigoPaisPropio, pais));
+    EXPECT_EQ(pais, "ESPAÑA"_a);
 }
 
 TEST(ReglaClaveOperacion, KeysPublicDeclarantsAndMarks) {

@@ -81,8 +81,11 @@ TEST(ReglaProvinciaCodPos, PresenterProvinceNumberAndDeclarantProvinceText) {
     EXPECT_EQ(provincia("DECLARANTE", "01"), V{});
     EXPECT_EQ(provincia("DECLARANTE", ""), V{});
     EXPECT_EQ(provincia("DECLARANTE", "60"), V{"831 GRV. Declarante: 11111111H"});
-    // A province that is no number is a fault of the data: no box.
-    EXPECT_EQ(provincia("DECLARANTE", "AB"), V{"831 GRV. Declarante: 11111111H"});
+    // A province that is not digits only is a fault of the data, no box:
+    // also one that a number could be read from ("+4" is 4), whose postal
+    // code would be built from its sign or separator.
+    for (const char* codigo : {"AB", "+4", "4.", "4,", "-4", "4A"})
+        EXPECT_EQ(provincia("DECLARANTE", codigo), V{"831 GRV. Declarante: 11111111H"}) << codigo;
     EXPECT_TRUE(r.cajas().empty());
     // Listed without a description.
     r.presentacion->clsProvincias = r.lista("48|\r\n");
@@ -215,43 +218,55 @@ TEST(ReglaCuentas, DeclaredNumbersOfDeclarantsAndParties) {
 
 // ------------------------------------------------------------- signature
 
-TEST(ReglaLugarFechaFirma, PlaceAndDayInJanuaryOfTheYearWarnAndClearTheDate) {
+TEST(ReglaLugarFechaFirma, PlaceAndADateThatExistsOrAWarningThatClearsTheDate) {
     struct Caso {
         const char* lugar;
         int32_t dia;
+        const char* mes;
         int32_t ano;
         int avisos;
     };
     const Caso casos[] = {
-        {"BILBAO", 15, 2004, 0},
-        // The month is always taken as January.
-        {"BILBAO", 31, 2004, 0},
-        {"BILBAO", 5, 2004, 0},
-        {"BILBAO", 32, 2004, 1},
-        {"BILBAO", 123, 2004, 1},
-        {"BILBAO", 15, 1499, 1},
+        {"BILBAO", 15, "ENERO", 2004, 0},
+        {"BILBAO", 31, "DICIEMBRE", 2004, 0},
+        {"BILBAO", 29, "FEBRERO", 2004, 0},
+        {"BILBAO", 1, "febrero", 2004, 0},
+        {"BILBAO", 32, "ENERO", 2004, 1},
+        {"BILBAO", 123, "ENERO", 2004, 1},
+        {"BILBAO", 15, "ENERO", 1499, 1},
+        // The day of the month signed in, from 1 to its last day.
+        {"BILBAO", 0, "ENERO", 2004, 1},
+        {"BILBAO", 31, "ABRIL", 2004, 1},
+        {"BILBAO", 30, "FEBRERO", 2004, 1},
+        {"BILBAO", 29, "FEBRERO", 2003, 1},
+        // A month that the month list does not name.
+        {"BILBAO", 15, "FOO", 2004, 1},
+        {"BILBAO", 15, "", 2004, 1},
+        {"BILBAO", 15, "13", 2004, 1},
         // An empty place warns, and the cleared date warns again.
-        {"   ", 15, 2004, 2},
-        {"", 15, 2004, 2},
+        {"   ", 15, "ENERO", 2004, 2},
+        {"", 15, "ENERO", 2004, 2},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string("'") + c.lugar + "' " + std::to_string(c.dia) + " " +
+        SCOPED_TRACE(std::string("'") + c.lugar + "' " + std::to_string(c.dia) + " " + c.mes + " " +
                      std::to_string(c.ano));
         Reglas r;
-        auto datos =
-            r.valoresDeclarante({}, {{"LOCALIDAD", c.lugar}, {"DIA", c.dia}, {"ANO", c.ano}});
+        auto datos = r.valoresDeclarante(
+            {}, {{"LOCALIDAD", c.lugar}, {"DIA", c.dia}, {"MES", c.mes}, {"ANO", c.ano}});
         EXPECT_TRUE(r.reglas.booValidarLugarFechaFirma("DECLARANTE", datos, r.colErrores));
         EXPECT_EQ(r.vistas(), V(c.avisos, "844 AVI. Declarante: 11111111H"));
         const bool borrada = c.avisos > 0;
         EXPECT_EQ(r.entero(datos, "DECLARANTE_AUX", "DIA"), borrada ? 0 : c.dia);
-        EXPECT_EQ(r.texto(datos, "DECLARANTE_AUX", "MES"), borrada ? "" : "ENERO");
+        EXPECT_EQ(r.texto(datos, "DECLARANTE_AUX", "MES"), borrada ? "" : c.mes);
         EXPECT_EQ(r.entero(datos, "DECLARANTE_AUX", "ANO"), borrada ? 0 : c.ano);
+        EXPECT_TRUE(r.cajas().empty());
     }
     Reglas r;
-    r.ponerPresentador({}, {{"DIA", int32_t(40)}});
+    r.ponerPresentador({}, {{"DIA", int32_t(31)}, {"MES", "FOO"}});
     EXPECT_TRUE(
         r.reglas.booValidarLugarFechaFirma("PRESENTADOR", r.presentadorValores(), r.colErrores));
     EXPECT_EQ(r.vistas(), V{"844 AVI. Presentador: A58818501"});
+    EXPECT_EQ(r.texto(r.presentadorValores(), "PRESENTADOR_AUX", "MES"), "");
 }
 
 // ---------------------------------------------------- repeated declarants

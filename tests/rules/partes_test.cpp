@@ -126,11 +126,13 @@ TEST(ReglaNifNombreDecdo, DeclaredPartyIdentifiersAndName) {
     const char* kB = "B12345674";
     const CasoDecdo casos[] = {
         {kB, "", 48000, "11111111H", "PROVEEDOR", {}},
-        // The generic identifier, only for a party abroad (not 99011).
-        {"X0000000T", "", 99724, "11111111H", "SMITH JOHN", {}},
-        {"X0000000T", "", 99011, "11111111H", "SMITH JOHN", {"019 GRV. Declarado: X0000000T"}},
+        // The generic identifier, only for a party abroad: not of the
+        // home country, Spain (724 in the country list).
+        {"X0000000T", "", 99250, "11111111H", "SMITH JOHN", {}},
+        {"X0000000T", "", 99011, "11111111H", "SMITH JOHN", {}},
+        {"X0000000T", "", 99724, "11111111H", "SMITH JOHN", {"019 GRV. Declarado: X0000000T"}},
         {"X0000000T", "", 48000, "", "", {"019 GRV. Declarado: X0000000T"}},
-        {kB, "X0000000T", 99724, "11111111H", "PROVEEDOR", {"018 GRV. Declarado: B12345674"}},
+        {kB, "X0000000T", 99250, "11111111H", "PROVEEDOR", {"018 GRV. Declarado: B12345674"}},
         {"X0000000T",
          "X0000000T",
          48000,
