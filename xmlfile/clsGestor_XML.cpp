@@ -1,5 +1,7 @@
 #include "xmlfile/clsGestor_XML.h"
 
+#include <cerrno>
+
 #include "outside/compresor/clsCompresor.h"
 #include "outside/fichtmp/clsFicheroTmp.h"
 #include "outside/resumenmd5/clsResumenMD5.h"
@@ -181,9 +183,11 @@ bool clsGestor_XML::booPublicarArchivo(const std::string& p_strArchivo, clsFiche
         strCodigoError = "E2";
         return false;
     }
-    if (!p_Temporal.booMoverA(p_strFichero))
-        throwError(err::kPermissionDenied,
-                   err::describe(err::kPermissionDenied) + ": " + p_strFichero);
+    // The system's reason: a folder at the filing name is not a permission.
+    if (!p_Temporal.booMoverA(p_strFichero)) {
+        const int e = errno;
+        throwError(err::fromSystem(e), err::describeSystem(e) + ": " + p_strFichero);
+    }
     return true;
 }
 

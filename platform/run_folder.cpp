@@ -1,0 +1,108 @@
+#include "platform/run_folder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>  // renameat2
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "platform/fs.h"
+
+namespace orv::fs {
+
+namespace {
+
+// The name of a run folder: the prefix and the six characters of mkdtemp.
+// A folder is made under the same name behind a dot and renamed to it only
+// once locked, so no folder of that name is ever unlocked in a live run.
+constexpr const char* kPrefix = "orvalde-";
+constexpr std::size_t kSuffix = 6;
+
+bool isRunFolderName(const std::string& name) {
+    const std::size_t n = std::strlen(kPrefix);
+    if (name.size() != n + kSuffix || name.compare(0, n, kPrefix) != 0) return false;
+    for (std::size_t i = n; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+void removeTree(const std::string& nativePath) {
+    std::error_code ec;
+    std::filesystem::remove_all(nativePath, ec);  // links inside are removed, not followed
+}
+
+}  // namespace
+
+int removeAbandonedRunFolders(const std::string& parent) {
+    const std::string folder = native(withSlash(parent));
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (const dirent* e = ::readdir(d))
+            if (isRunFolderName(e->d_name)) names.emplace_back(e->d_name);
+        ::closedir(d);
+    }
+    int removed = 0;
+    for (const std::string& name : names) {
+        const std::string p = folder + name;
+        int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat held, now;
+        // Only this user's folders, and only one that nobody holds; locked,
+        // it must still be the folder at that name.
+        if (::fstat(fd, &held) == 0 && held.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(p.c_str(), &now) == 0 &&
+            now.st_dev == held.st_dev && now.st_ino == held.st_ino) {
+            removeTree(p);
+            ++removed;
+        }
+        ::close(fd);
+    }
+    return removed;
+}
+
+bool RunFolder::open() {
+    close();
+    const std::string parent = systemTempFolder();
+    removeAbandonedRunFolders(parent);
+    std::string hidden = native(parent) + "." + kPrefix + "XXXXXX";
+    if (!::mkdtemp(hidden.data())) return false;  // mode 0700
+    int fd = ::open(hidden.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (fd >= 0) ::close(fd);
+        ::rmdir(hidden.c_str());
+        return false;
+    }
+    const std::string name = native(parent) + (std::strrchr(hidden.c_str(), '/') + 2);
+    // Never over another run's folder that has that name.
+    if (::renameat2(AT_FDCWD, hidden.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) != 0) {
+        ::close(fd);
+        ::rmdir(hidden.c_str());
+        return false;
+    }
+    fd_ = fd;
+    path_ = fromNative(name);
+    setTempFolder(path_);
+    return true;
+}
+
+void RunFolder::close() {
+    if (fd_ < 0) return;
+    setTempFolder("");
+    removeTree(native(path_));
+    ::close(fd_);  // the lock goes with it
+    fd_ = -1;
+    path_.clear();
+}
+
+}  // namespace orv::fs
