@@ -71,6 +71,37 @@ int removeAbandonedRunFolders(const std::string& parent) {
     return removed;
 }
 
+bool SharedFolder::take(const std::string& folder, bool (*isWorkingName)(const std::string& name)) {
+    release();
+    const std::string f = native(withSlash(folder));
+    int fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        // No live run has working files here: what is left is a dead run's.
+        std::vector<std::string> names;
+        if (DIR* d = ::fdopendir(::dup(fd))) {
+            while (const dirent* e = ::readdir(d))
+                if (isWorkingName(fromNative(e->d_name))) names.emplace_back(e->d_name);
+            ::closedir(d);
+        }
+        for (const std::string& name : names) {
+            struct stat st;
+            if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+                st.st_uid == ::geteuid())
+                ::unlinkat(fd, name.c_str(), 0);
+        }
+    }
+    ::flock(fd, LOCK_SH);  // from exclusive, or waiting out another's clean-up
+    fd_ = fd;
+    return true;
+}
+
+void SharedFolder::release() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    fd_ = -1;
+}
+
 bool RunFolder::open() {
     close();
     const std::string parent = systemTempFolder();

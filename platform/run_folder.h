@@ -35,4 +35,25 @@ private:
 // holds; gives how many were removed.
 int removeAbandonedRunFolders(const std::string& parent);
 
+// A hold on a folder where runs make working files beside an output (the
+// filing file's folder): each run holds it shared (flock on the folder)
+// while its working files are there. A run that takes it while no other
+// run holds it first removes the working files of this user that runs
+// killed outright left there.
+class SharedFolder {
+public:
+    SharedFolder() = default;
+    SharedFolder(const SharedFolder&) = delete;
+    SharedFolder& operator=(const SharedFolder&) = delete;
+    ~SharedFolder() { release(); }
+
+    // `isWorkingName` tells the names of working files. False when the
+    // folder cannot be opened: nothing is removed and nothing held.
+    bool take(const std::string& folder, bool (*isWorkingName)(const std::string& name));
+    void release();
+
+private:
+    int fd_ = -1;
+};
+
 }  // namespace orv::fs

@@ -8,6 +8,7 @@
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/fs.h"
+#include "platform/run_folder.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "xmlfile/envio.h"
@@ -159,6 +160,10 @@ bool clsGestor_XML::booCrearFichero(const std::string& p_strInterno,
         // The archive is made under a temporary name beside the filing file
         // and takes the filing name only when complete and within the limit.
         const std::string carpeta = zelbin::strCarpetaDe(p_strFichero);
+        // Held while the working files are there; what killed runs left
+        // goes first.
+        fs::SharedFolder uso;
+        uso.take(carpeta, zelbin::booNombreDeTrabajo);
         clsFicheroTmp objArchivo(carpeta);
         const std::string archivo = zelbin::strNombreTemporal(objArchivo, carpeta);
         clsCompresor compresor;

@@ -367,5 +367,28 @@ TEST(Anfitrion, ARunningSumPastWhatAnAmountHoldsIsTheDeclarationsTotalFault) {
     EXPECT_EQ(r.errores, "");  // no box
 }
 
+// The archive's temporary name and the compressor's working copy of it,
+// left in the filing folder by a run killed outright, are removed by the
+// next run that files there, unless a live run holds that folder.
+TEST(Anfitrion, TheFilingFolderLosesTheWorkingFilesOfKilledRunsOnly) {
+    const char* restos[] = {"QKNab12cd", "QKNab12cd.Xy34zW"};
+    for (bool otraViva : {false, true}) {
+        SCOPED_TRACE(otraViva ? "a live run holds the folder" : "no live run");
+        Anfitrion a;
+        a.ejemplo("filing");
+        for (const char* r : restos) a.trabajo.write(r, "datos de un contribuyente");
+        a.trabajo.write("QKNnotas.txt", "de otro");
+        fs::SharedFolder viva;
+        if (otraViva) {
+            ASSERT_TRUE(viva.take(a.trabajo.path(), [](const std::string&) { return false; }));
+        }
+        Resultado r = a.ejecutar();
+        EXPECT_EQ(r.estado, 0) << r.errores;
+        for (const char* resto : restos)
+            EXPECT_EQ(stdfs::exists(a.trabajo.file(resto)), otraViva) << resto;
+        EXPECT_TRUE(stdfs::exists(a.trabajo.file("QKNnotas.txt")));
+    }
+}
+
 }  // namespace
 }  // namespace orv::test
