@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -26,7 +27,13 @@ namespace {
 constexpr const char* kPrefix = "orvalde-";
 constexpr std::size_t kSuffix = 6;
 
-bool isRunFolderName(const std::string& name) {
+// A folder still under its making name (behind a dot) is a live run's for
+// an instant only: one older than this was left by a run killed then.
+constexpr time_t kMakingSeconds = 60;
+
+bool isRunFolderName(std::string name, bool& making) {
+    making = !name.empty() && name.front() == '.';
+    if (making) name.erase(0, 1);
     const std::size_t n = std::strlen(kPrefix);
     if (name.size() != n + kSuffix || name.compare(0, n, kPrefix) != 0) return false;
     for (std::size_t i = n; i < name.size(); ++i) {
@@ -48,21 +55,26 @@ int removeAbandonedRunFolders(const std::string& parent) {
     const std::string folder = native(withSlash(parent));
     std::vector<std::string> names;
     if (DIR* d = ::opendir(folder.c_str())) {
+        bool making = false;
         while (const dirent* e = ::readdir(d))
-            if (isRunFolderName(e->d_name)) names.emplace_back(e->d_name);
+            if (isRunFolderName(e->d_name, making)) names.emplace_back(e->d_name);
         ::closedir(d);
     }
     int removed = 0;
+    const time_t now = ::time(nullptr);
     for (const std::string& name : names) {
+        bool making = false;
+        isRunFolderName(name, making);
         const std::string p = folder + name;
         int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) continue;
-        struct stat held, now;
+        struct stat held, there;
         // Only this user's folders, and only one that nobody holds; locked,
         // it must still be the folder at that name.
         if (::fstat(fd, &held) == 0 && held.st_uid == ::geteuid() &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(p.c_str(), &now) == 0 &&
-            now.st_dev == held.st_dev && now.st_ino == held.st_ino) {
+            (!making || now - held.st_mtime > kMakingSeconds) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(p.c_str(), &there) == 0 &&
+            there.st_dev == held.st_dev && there.st_ino == held.st_ino) {
             removeTree(p);
             ++removed;
         }

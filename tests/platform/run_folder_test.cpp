@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -78,12 +79,21 @@ TEST(RunFolder, TheFolderOfAKilledRunIsRemovedAndALiveOnesIsNot) {
     stdfs::create_directories(muerta + "/sub");
     std::ofstream(muerta + "/QKPmuerto") << "datos";
     stdfs::create_symlink(fuera.path(), muerta + "/enlace");
+    // One a killed run left while making it, a minute ago; one being made
+    // now stays.
+    const std::string aMedias = tmp.file(".orvalde-Ef34Gh"),
+                      haciendose = tmp.file(".orvalde-Ij56Kl");
+    stdfs::create_directories(aMedias);
+    stdfs::create_directories(haciendose);
+    stdfs::last_write_time(aMedias, stdfs::file_time_type::clock::now() - std::chrono::minutes(2));
     // Names that are not of a run folder stay whatever they hold.
     stdfs::create_directories(tmp.file("orvalde-otra-cosa"));
     std::ofstream(tmp.file("orvalde-Zz99Zz.txt")) << "x";
 
-    EXPECT_EQ(fs::removeAbandonedRunFolders(tmp.path()), 1);
+    EXPECT_EQ(fs::removeAbandonedRunFolders(tmp.path()), 2);
     EXPECT_FALSE(stdfs::exists(muerta));
+    EXPECT_FALSE(stdfs::exists(aMedias));
+    EXPECT_TRUE(stdfs::exists(haciendose));
     EXPECT_TRUE(stdfs::exists(vivo + "/QKDvivo"));
     EXPECT_EQ(test::readAll(victima), "no se toca");
     EXPECT_TRUE(stdfs::exists(tmp.file("orvalde-otra-cosa")));

@@ -349,22 +349,26 @@ TEST(Anfitrion, AFolderAtAnOutputNameIsToldAsAFolder) {
 }
 
 // A thousand party lines each at the amount limit add up past what an
-// amount holds: the declaration's total cannot match, and says so.
+// amount holds: the declaration's total cannot match, and says so (the
+// run closed 099 with the cause only in a box).
 TEST(Anfitrion, ARunningSumPastWhatAnAmountHoldsIsTheDeclarationsTotalFault) {
     constexpr int32_t kPartes = 1000;
     constexpr int64_t kCentimos = 100000000000000;
     Datos datos;
     const std::string decte = nif(30554411);
-    std::vector<std::string> lineas = {datos.declarante(decte, kPartes, 0),
-                                       datos.adicionalDeclarante(decte, "D2003000002")};
-    for (int32_t i = 1; i <= kPartes; ++i)
-        lineas.push_back(datos.declarado(decte, cif(i), "A", kCentimos));
-    Anfitrion a;
-    a.parametros(lineas);
-    Resultado r = a.ejecutar();
-    EXPECT_EQ(r.estado, 1) << r.errores;
-    EXPECT_EQ(unir(a.codigos()), "094 840 099");
-    EXPECT_EQ(r.errores, "");  // no box
+    for (bool mismaParte : {false, true}) {
+        SCOPED_TRACE(mismaParte ? "one party" : "a party a line");
+        std::vector<std::string> lineas = {datos.declarante(decte, kPartes, 0),
+                                           datos.adicionalDeclarante(decte, "D2003000002")};
+        for (int32_t i = 1; i <= kPartes; ++i)
+            lineas.push_back(datos.declarado(decte, cif(mismaParte ? 1 : i), "A", kCentimos));
+        Anfitrion a;
+        a.parametros(lineas);
+        Resultado r = a.ejecutar();
+        EXPECT_EQ(r.estado, 1) << r.errores;
+        EXPECT_EQ(unir(a.codigos()), "094 840 099");
+        EXPECT_EQ(r.errores, "");  // no box
+    }
 }
 
 // The archive's temporary name and the compressor's working copy of it,
