@@ -34,6 +34,10 @@ namespace {
             numero = err::kDiskFull;
             break;
         default:
+            // The system's own reason (a folder in the way, a name too
+            // long), in Spanish.
+            if (p_intErrno != 0)
+                throwError(numero, err::describeSystem(p_intErrno) + ": " + p_strFichero);
             break;
     }
     throwError(numero, err::describe(numero) + ": " + p_strFichero);
