@@ -261,8 +261,9 @@ bool clsDeclaracion::booValidar(const CollectionPtr& p_colErrores) {
         gestor.RecuperarValor("DECLARANTE", "TOT_IMP_OP_ARR", totImpOpArr, declarante);
     });
     const bool iguales[] = {lngTotalDeclaradosCalculado == totDecdos,
-                            curTotImpOpDecCalculado == totImpOpDec, lngNumInmu == numInmu,
-                            curTotImpOpArr == totImpOpArr};
+                            !booTotImpOpDecDesbordado && curTotImpOpDecCalculado == totImpOpDec,
+                            lngNumInmu == numInmu,
+                            !booTotImpOpArrDesbordado && curTotImpOpArr == totImpOpArr};
     const char* codigos[] = {"801", "840", "842", "841"};
     for (int i = 0; i < 4; ++i) {
         if (iguales[i]) continue;

@@ -54,6 +54,9 @@ public:
     Currency curTotImpOpDecCalculado;                    // sum of their IMP_OP
     int32_t lngNumInmu = 0;                              // lease lines attached to operations
     Currency curTotImpOpArr;                             // sum of their IMP_OP
+    // A running sum went past what an amount holds: it cannot match its
+    // declared total, whatever that is.
+    bool booTotImpOpDecDesbordado = false, booTotImpOpArrDesbordado = false;
     OwnedList<clsOperacion> colOperaciones;              // one per declared line, in file order
     OwnedList<clsDeclarado> colDeclarados;  // distinct parties, in order of first appearance
     std::string strFicheroPDF;              // the barcode-data file

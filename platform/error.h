@@ -30,6 +30,12 @@ inline constexpr int kKeyInUse = 457;      // a collection already has the key
 
 // The standard Spanish description of a failure number.
 std::string describe(int number);
+// The failure number for a system error number (errno): file not found,
+// permission denied, disk full, path not found, else input/output.
+int fromSystem(int errorNumber);
+// The Spanish text of a system error number (errno), which the system's
+// own texts give in English: "Es un directorio" for EISDIR.
+std::string describeSystem(int errorNumber);
 }  // namespace err
 
 class RuntimeError : public std::runtime_error {

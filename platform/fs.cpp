@@ -103,7 +103,27 @@ std::string nameOf(const std::string& path) {
     return p == std::string::npos ? path : path.substr(p + 1);
 }
 
+namespace {
+std::string& tempFolderOverride() {
+    static std::string s;
+    return s;
+}
+}  // namespace
+
 std::string tempFolder() {
+    {
+        std::lock_guard<std::mutex> lock(folderMutex());
+        if (!tempFolderOverride().empty()) return tempFolderOverride();
+    }
+    return systemTempFolder();
+}
+
+void setTempFolder(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(folderMutex());
+    tempFolderOverride() = folder.empty() ? std::string() : withSlash(folder);
+}
+
+std::string systemTempFolder() {
     const char* t = std::getenv("TMPDIR");
     if (t && *t) {
         std::string s = fromNative(t);

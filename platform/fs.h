@@ -27,9 +27,16 @@ std::string withSlash(const std::string& path);
 std::string folderOf(const std::string& path);
 std::string nameOf(const std::string& path);
 
-// The folder for temporary files: $TMPDIR when set and a folder, else /tmp;
-// with a "/" at its end.
+// The folder for temporary files: the run's own folder while one is open
+// (run_folder.h), else $TMPDIR when set and a folder, else /tmp; with a "/"
+// at its end.
 std::string tempFolder();
+// The system's temporary folder alone: $TMPDIR when set and a folder, else
+// /tmp; with a "/" at its end.
+std::string systemTempFolder();
+// Makes tempFolder() give `folder` (the run's own); "" returns to the
+// system's.
+void setTempFolder(const std::string& folder);
 // Creates a new empty file (mode 0600) whose name begins with the first
 // three characters of `prefix` in `folder`; returns its full path, or ""
 // when no file could be made.

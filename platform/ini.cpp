@@ -58,6 +58,14 @@ std::optional<std::pair<std::size_t, std::size_t>> walkSection(
     return std::make_pair(first, j);
 }
 
+// The lines of an INI file; the UTF-8 byte-order mark an editor may put
+// at its start is no part of its first line.
+bool readIniLines(const std::string& file, std::vector<std::string>& lines) {
+    if (!textfile::tryReadLines(file, lines)) return false;
+    if (!lines.empty() && lines.front().rfind("\xEF\xBB\xBF", 0) == 0) lines.front().erase(0, 3);
+    return true;
+}
+
 bool hasBreak(const std::string& s) {
     return s.find_first_of("\r\n") != std::string::npos;
 }
@@ -68,7 +76,7 @@ std::string readString(const std::string& file, const std::string& section, cons
                        const std::string& defaultValue, std::size_t maxLength) {
     std::vector<std::string> lines;
     std::string result = defaultValue;
-    if (textfile::tryReadLines(file, lines)) {
+    if (readIniLines(file, lines)) {
         std::string want = text::trim(key);
         walkSection(lines, section, [&](std::size_t, const KeyLine& k) {
             if (!text::equalsNoCase(k.key, want)) return true;
@@ -82,7 +90,7 @@ std::string readString(const std::string& file, const std::string& section, cons
 
 std::vector<std::string> readSectionKeys(const std::string& file, const std::string& section) {
     std::vector<std::string> lines, keys;
-    if (!textfile::tryReadLines(file, lines)) return keys;
+    if (!readIniLines(file, lines)) return keys;
     walkSection(lines, section, [&](std::size_t, const KeyLine& k) {
         keys.push_back(k.key);
         return true;
@@ -100,7 +108,7 @@ bool writeString(const std::string& file, const std::string& section, const std:
         sec.find(']') != std::string::npos)
         return false;
     std::vector<std::string> lines;
-    if (fs::exists(file) && !textfile::tryReadLines(file, lines)) return false;
+    if (fs::exists(file) && !readIniLines(file, lines)) return false;
     std::string newLine = k + "=" + value;
     std::optional<std::size_t> found;
     auto range = walkSection(lines, sec, [&](std::size_t idx, const KeyLine& kl) {

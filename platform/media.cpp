@@ -9,6 +9,7 @@
 #include <fstream>
 #include <random>
 
+#include "platform/error.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 
@@ -276,7 +277,7 @@ int copyOnto(const std::string& from, const std::string& folder, const std::stri
 }
 
 std::string describe(int errorNumber) {
-    return text::fromUtf8(std::strerror(errorNumber));
+    return err::describeSystem(errorNumber);
 }
 
 }  // namespace orv::media

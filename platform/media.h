@@ -87,7 +87,7 @@ private:
 // failure nothing is left under the new name and `name` is unchanged.
 int copyOnto(const std::string& from, const std::string& folder, const std::string& name);
 
-// The system's description of an error number (in the program's text).
+// The description of a system error number, in Spanish (err::describeSystem).
 std::string describe(int errorNumber);
 
 }  // namespace orv::media

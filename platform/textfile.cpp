@@ -111,6 +111,7 @@ bool LineReader::fill() {
 
 bool LineReader::next(std::string& line) {
     line.clear();
+    tooLong_ = false;
     if (fd_ < 0) return false;
     bool any = false;
     for (;;) {
@@ -122,6 +123,15 @@ bool LineReader::next(std::string& line) {
         const char* cr = static_cast<const char*>(std::memchr(start, '\r', left));
         const char* lf = static_cast<const char*>(std::memchr(start, '\n', cr ? cr - start : left));
         const char* stop = lf ? lf : cr;
+        const std::size_t upTo = stop ? static_cast<std::size_t>(stop - start) : left;
+        if (limit_ > 0 && line.size() + upTo > limit_) {
+            const std::size_t part = limit_ + 1 - line.size();
+            line.append(start, part);
+            bytesRead_ += part;
+            pos_ += part;
+            tooLong_ = true;
+            return true;
+        }
         if (!stop) {
             line.append(start, left);
             bytesRead_ += left;
@@ -149,6 +159,7 @@ void LineReader::close() {
     pos_ = end_ = 0;
     bytesRead_ = size_ = 0;
     failed_ = false;
+    tooLong_ = false;
 }
 
 }  // namespace orv::textfile

@@ -34,12 +34,20 @@ public:
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
-    // False when the file cannot be opened.
+    // False when the file cannot be opened: missing, or not a regular
+    // file (a folder, a pipe, a device).
     bool open(const std::string& path);
+    // Lines longer than `bytes` are not held whole (0, the default, for no
+    // bound): next() gives their first `bytes` + 1 bytes and lineTooLong()
+    // says so; the reading is then to end, as the rest of that line is not
+    // passed over.
+    void setLineLimit(std::size_t bytes) { limit_ = bytes; }
     // The next line without its end; false at end of file or on a read
     // failure (failed() tells which).
     bool next(std::string& line);
     bool failed() const { return failed_; }
+    // The line last given was longer than the limit.
+    bool lineTooLong() const { return tooLong_; }
     // Bytes consumed so far, line ends included, and the file's size.
     uint64_t bytesRead() const { return bytesRead_; }
     uint64_t size() const { return size_; }
@@ -54,7 +62,9 @@ private:
     std::size_t pos_ = 0, end_ = 0;
     uint64_t bytesRead_ = 0;
     uint64_t size_ = 0;
+    std::size_t limit_ = 0;
     bool failed_ = false;
+    bool tooLong_ = false;
 };
 
 }  // namespace orv::textfile

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/error.h"
+#include "platform/run_folder.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "progress/clsGestorProgreso.h"
@@ -47,6 +48,13 @@ int Main(const std::string& p_strLineaComandos, clsMain::Opciones p_Opciones) {
         escribirError(
             "no se ha indicado el fichero de parámetros y no hay pantalla para pedirlo; "
             "uso: orvalde FICHERO_DE_PARAMETROS.INI"_a);
+
+    // Every temporary file of the run goes into a folder of its own, which
+    // goes with it at the end (the components are released before); the
+    // folders of runs killed outright are removed here. Without one the
+    // files go into the temporary folder itself.
+    fs::RunFolder carpetaTemporal;
+    carpetaTemporal.open();
 
     std::unique_ptr<clsMain> principal;
     try {

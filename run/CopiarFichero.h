@@ -14,7 +14,9 @@ bool booMismoFichero(const std::string& p_strRuta1, const std::string& p_strRuta
 // target as it was and a target that is a link is replaced, not followed.
 // When source and target are one file nothing is written (the source is
 // never emptied) and the result is true. False on any failure, with no
-// message.
-bool booCopiarFichero(const std::string& p_strOrigen, const std::string& p_strDestino);
+// message. An interruptible copy stops at the next block once a stop
+// signal has come (platform/signals.h), and leaves nothing behind.
+bool booCopiarFichero(const std::string& p_strOrigen, const std::string& p_strDestino,
+                      bool p_booInterrumpible = false);
 
 }  // namespace orv

@@ -60,10 +60,10 @@ void clsMain::Lectura::Finalizar() {
     if (presentacion_ && !presentacion_->colDeclaraciones.empty())
         booCerrarFicheros(presentacion_->colDeclaraciones.last());
 
-    if (!progreso_.booCancelado() && !booErrorGrave_ && presentacion_ &&
+    if (!booCancelado() && !booErrorGrave_ && presentacion_ &&
         presentacion_->colDeclaraciones.empty())
         ValidarSinDeclaraciones();
-    if (!progreso_.booCancelado() && !booErrorGrave_ && presentacion_ &&
+    if (!booCancelado() && !booErrorGrave_ && presentacion_ &&
         !presentacion_->colDeclaraciones.empty()) {
         ValidarDeclaracion(presentacion_->colDeclaraciones.last());
         presentacion_->colDeclaraciones.last().LiberarLineas();
@@ -76,7 +76,7 @@ void clsMain::Lectura::Finalizar() {
     }
     Paso([&] { ui::current().setBusy(false); });
 
-    if (progreso_.booCancelado()) {
+    if (booCancelado()) {
         Paso([&] {
             Anotar(0, "111", "MEN", strMensaje("111", "MEN"));
             main_.strCodigoCierre_ = "111";
@@ -92,12 +92,11 @@ void clsMain::Lectura::Finalizar() {
 
     Paso([&] {
         std::string texto = strMensaje("114", "MEN");
-        if (!progreso_.booCancelado()) progreso_.strProcesoEnCurso(texto);
+        if (!booCancelado()) progreso_.strProcesoEnCurso(texto);
     });
     GrabarErrores();
     Paso([&] {
-        if (!progreso_.booCancelado())
-            progreso_.curProgreso(progreso_.curProgreso() + Currency::fromInt(50));
+        if (!booCancelado()) progreso_.curProgreso(progreso_.curProgreso() + Currency::fromInt(50));
     });
 
     Paso([&] { colErrores_.reset(); });

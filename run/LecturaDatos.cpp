@@ -14,6 +14,7 @@
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/fs.h"
+#include "platform/signals.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "progress/clsGestorProgreso.h"
@@ -34,6 +35,9 @@ namespace {
 
 constexpr std::size_t kLongitudCorta = 250;  // records 0, 1 and 2
 constexpr std::size_t kLongitudLarga = 560;  // records 6 and 8
+// The longest line the reading holds: the longest record with a wide
+// margin for blanks and stray bytes at its end.
+constexpr std::size_t kLongitudLineaMaxima = 4096;
 
 // The current date and time as the general date format of the Spanish
 // regional settings writes them: short date, a blank, long time
@@ -76,6 +80,19 @@ Currency curImporte(const std::string& p_strCentimos) {
     return curBasMem_Currency(p_strCentimos, &cabe) / Currency::fromInt(100);
 }
 
+// Adds an amount to a running sum. A sum past what an amount holds stays
+// as it was and is marked: its declaration's check reports that its total
+// cannot match (no box, no failure of the line).
+void Sumar(Currency& p_curTotal, Currency p_curImporte, bool& p_booDesbordado) {
+    if (p_booDesbordado) return;
+    try {
+        p_curTotal += p_curImporte;
+    } catch (const RuntimeError& e) {
+        if (e.number() != err::kOverflow) throw;
+        p_booDesbordado = true;
+    }
+}
+
 }  // namespace
 
 clsMain::Lectura::Lectura(clsMain& p_Main, clsGestorProgreso& p_GestorProgreso)
@@ -86,6 +103,10 @@ clsMain::Lectura::~Lectura() {
     quietly([&] {
         if (presentacion_) presentacion_->Terminar();
     });
+}
+
+bool clsMain::Lectura::booCancelado() const {
+    return progreso_.booCancelado() || signals::stopRequested();
 }
 
 bool clsMain::Lectura::booEjecutar() {
@@ -171,11 +192,20 @@ void clsMain::Lectura::Empezar() {
             AnotarGrave(0, "869");
     });
 
+    // A folder, a pipe or a device at the data file's name is no data file:
+    // said so in the box of the open, and neither missing nor empty.
+    bool noRegular = false;
     Paso([&] {
+        noRegular = fs::exists(strFicheroDatos_) && !fs::isRegularFile(strFicheroDatos_);
+        if (noRegular)
+            throwError(err::kFileNotFound, "El fichero de datos '" + strFicheroDatos_ +
+                                               "' no es un fichero regular (es una carpeta, "
+                                               "una tubería o un dispositivo)"_a);
         if (!lector_.open(strFicheroDatos_))
             throwError(err::kFileNotFound,
                        "No se puede abrir el fichero de datos '" + strFicheroDatos_ + "'");
     });
+    if (noRegular) return;
     Paso([&] {
         lngLongitudFichero_ = 0;
         if (!fs::isRegularFile(strFicheroDatos_))
@@ -195,17 +225,31 @@ void clsMain::Lectura::Empezar() {
 
 void clsMain::Lectura::Bucle() {
     std::string linea;
-    while (!booErrorGrave_ && !progreso_.booCancelado() && lector_.next(linea)) {
-        LeerLinea(linea);
-        if (progreso_.booCancelado()) break;
+    // Each read is a step of its own: a failure of it (memory included)
+    // ends the reading with its box and the serious-error flag, and the end
+    // of the run still writes the error file.
+    Paso([&] { lector_.setLineLimit(kLongitudLineaMaxima); });
+    for (;;) {
+        if (booErrorGrave_ || booCancelado()) break;
+        bool hay = false;
+        Paso([&] { hay = lector_.next(linea); });
+        if (!hay || booErrorGrave_) break;
+        // A line longer than any record is not read to its end: it has the
+        // wrong length, whatever else it holds.
+        if (lector_.lineTooLong()) {
+            booLineaLeida_ = true;
+            Paso([&] { AnotarGrave(0, "005"); });
+            break;
+        }
+        Paso([&] { LeerLinea(linea); });
+        if (booCancelado()) break;
     }
     Paso([&] {
         if (lector_.failed())
             throwError(err::kIo, "No se puede leer el fichero de datos '" + strFicheroDatos_ + "'");
     });
     // A file of blank lines holds no presentation, as an empty one.
-    if (!booErrorGrave_ && !booLineaLeida_ && !progreso_.booCancelado())
-        Paso([&] { AnotarGrave(0, "826"); });
+    if (!booErrorGrave_ && !booLineaLeida_ && !booCancelado()) Paso([&] { AnotarGrave(0, "826"); });
 }
 
 void clsMain::Lectura::LeerLinea(std::string& p_strLinea) {
@@ -422,7 +466,7 @@ void clsMain::Lectura::LineaDeclarado(const std::string& p_strLinea) {
             Currency importe;
             gestor.RecuperarValor("DECLARADO", "IMP_OP", importe,
                                   op.objDeclarado->colValores->item("DECLARADO").as<Collection>());
-            d.curTotImpOpDecCalculado += importe;
+            Sumar(d.curTotImpOpDecCalculado, importe, d.booTotImpOpDecDesbordado);
         });
         Paso([&] {
             if (!d.booGuardarRegistro(p_strLinea, tipo, op.objDeclarado->colValores))
@@ -483,9 +527,10 @@ void clsMain::Lectura::LineaArrendamiento(const std::string& p_strLinea) {
                     booErrorGrave_ = true;
             });
             ++d.lngNumInmu;
-            d.curTotImpOpArr += importe;
+            Sumar(d.curTotImpOpArr, importe, d.booTotImpOpArrDesbordado);
             ++op->lngNumInmu;
-            op->curTotImpOpArr += importe;
+            bool desbordado = false;  // the declaration's sum tells it
+            Sumar(op->curTotImpOpArr, importe, desbordado);
             op->colArrendamientos.push_back(campos);
             lngBytes_ += kLongitudCorta;
         });

@@ -66,6 +66,10 @@ private:
     void ProducirSalidas(Bintor& p_Impresion);
     void GrabarErrores();
 
+    // The user cancelled in the progress window, or a stop signal came
+    // (platform/signals.h): the run ends as cancelled.
+    bool booCancelado() const;
+
     // --- entries and texts ---
     // The trimmed message text in the run language.
     std::string strMensaje(const std::string& p_strCodigo, const std::string& p_strTipo);

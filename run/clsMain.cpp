@@ -1,5 +1,10 @@
 #include "run/clsMain.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "objects/clsgestorObjetos.h"
@@ -8,6 +13,7 @@
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/fs.h"
+#include "platform/signals.h"
 #include "progress/clsGestorProgreso.h"
 #include "run/CopiarFichero.h"
 #include "run/FuncionesFicheros.h"
@@ -33,6 +39,18 @@ std::string strCopia(const char* p_strNombre) {
 const char* const kCopiaParametros = "QKAPAR.TXT";
 const char* const kCopiaDatos = "QKADAT.TXT";
 const char* const kCopiaErrores = "QKAERR.TXT";
+const char* const kBloqueoCopias = "QKACOPIAS.LCK";
+
+// The name of a working file made in the program folder: "QKA" (a run
+// copy) or "QKN" (a copy of the filing generator) and the six characters
+// of mkstemp.
+bool booNombreDeTrabajo(const std::string& p_strNombre) {
+    if (p_strNombre.size() != 9 ||
+        (p_strNombre.compare(0, 3, "QKA") != 0 && p_strNombre.compare(0, 3, "QKN") != 0))
+        return false;
+    return std::all_of(p_strNombre.begin() + 3, p_strNombre.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
 
 }  // namespace
 
@@ -89,24 +107,55 @@ clsMain::~clsMain() {
     m_Referencia.reset();
 }
 
+bool clsMain::booBloquearCopias() {
+    const std::string bloqueo = strCopia(kBloqueoCopias);
+    bool avisado = false;
+    for (;;) {
+        const fs::ExclusiveFile::Result r = bloqueoCopias_.take(bloqueo);
+        if (r == fs::ExclusiveFile::Result::Opened) return true;
+        if (r != fs::ExclusiveFile::Result::Held || signals::stopRequested()) return false;
+        if (!avisado)
+            std::fprintf(stderr,
+                         "orvalde: otra ejecución usa la carpeta del programa; se espera a que "
+                         "termine\n");
+        avisado = true;
+        fs::sleepMs(200);
+    }
+}
+
 bool clsMain::booRealizarDeclaraciones(clsGestorProgreso& p_GestorProgreso) {
     bool correcto = true;
     strCodigoCierre_.clear();
     booFicheroErroresEscrito_ = false;
+    // Two runs in one program folder: the second waits, so the three copies
+    // always describe one run. Without the lock no copy is touched.
+    bool copias = false;
+    quietly([&] { copias = booBloquearCopias(); });
     if (!quietly([&] { correcto = booInicializarAplicacion(); })) correcto = false;
-    quietly([&] { EliminarCopiasAnteriores(); });
-    if (!correcto) return false;
+    if (copias) quietly([&] { EliminarCopiasAnteriores(); });
+    if (!correcto) {
+        bloqueoCopias_.close();
+        return false;
+    }
 
     clsGestorParametros& parametros = *m_GestorParametros;
     // The results of the copies are not looked at.
-    quietly([&] { booCopiarFichero(parametros.strFicheroParametros, strCopia(kCopiaParametros)); });
-    quietly([&] { booCopiarFichero(parametros.strParametro("F_DATOS"), strCopia(kCopiaDatos)); });
+    if (copias) {
+        quietly(
+            [&] { booCopiarFichero(parametros.strFicheroParametros, strCopia(kCopiaParametros)); });
+        quietly([&] {
+            booCopiarFichero(parametros.strParametro("F_DATOS"), strCopia(kCopiaDatos), true);
+        });
+    }
     if (!quietly([&] {
             if (!booLeerFicheroDatos(p_GestorProgreso)) correcto = false;
         }))
         correcto = false;
-    quietly(
-        [&] { booCopiarFichero(parametros.strParametro("F_ERRORES"), strCopia(kCopiaErrores)); });
+    if (copias)
+        quietly([&] {
+            booCopiarFichero(parametros.strParametro("F_ERRORES"), strCopia(kCopiaErrores));
+        });
+    bloqueoCopias_.close();
     return correcto;
 }
 
@@ -125,6 +174,16 @@ void clsMain::EliminarCopiasAnteriores() {
         if (!parametros.empty() && booMismoFichero(copia, parametros)) continue;
         if (!datos.empty() && booMismoFichero(copia, datos)) continue;
         fs::removeFile(copia);
+    }
+    // The working files of a run killed outright (a half run copy, a copy
+    // of the filing generator): names of mkstemp behind their prefix. No
+    // other run uses them while this one holds the lock.
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(fs::native(fs::programFolder()), ec), fin;
+         !ec && it != fin; it.increment(ec)) {
+        const std::string nombre = it->path().filename().string();
+        if (booNombreDeTrabajo(nombre) && it->is_regular_file(ec))
+            fs::removeFile(fs::fromNative(it->path().string()));
     }
 }
 

@@ -29,6 +29,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/fs.h"
 #include "run/VersionPrograma.h"
 
 namespace orv {
@@ -95,8 +96,13 @@ private:
 
     bool booInicializarAplicacion();
     bool booLeerFicheroDatos(clsGestorProgreso& p_GestorProgreso);
-    // The run copies of an earlier run go, except a file this run reads.
+    // The run copies of an earlier run go, except a file this run reads,
+    // and so do the working files a killed run left in the program folder.
     void EliminarCopiasAnteriores();
+    // Takes the lock of the program folder's run copies (QKACOPIAS.LCK),
+    // waiting while another run holds it; false when it cannot be taken
+    // (a folder that takes no file, or a stop signal while waiting).
+    bool booBloquearCopias();
 
     template <class T, class... A>
     std::shared_ptr<T> crear(int p_intNumero, const std::string& p_strComponente,
@@ -124,6 +130,9 @@ private:
         std::string parEntrada, fEnt, fLog, fPdf, meses, provincias, paises, claves;
     } definiciones_;
 
+    // Held for the whole run: the run copies and the program folder's
+    // working files are this run's alone.
+    fs::ExclusiveFile bloqueoCopias_;
     bool booParametrosCargados_ = false;
     std::string strCodigoCierre_;
     bool booFicheroErroresEscrito_ = false;

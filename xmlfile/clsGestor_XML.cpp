@@ -1,11 +1,14 @@
 #include "xmlfile/clsGestor_XML.h"
 
+#include <cerrno>
+
 #include "outside/compresor/clsCompresor.h"
 #include "outside/fichtmp/clsFicheroTmp.h"
 #include "outside/resumenmd5/clsResumenMD5.h"
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/fs.h"
+#include "platform/run_folder.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "xmlfile/envio.h"
@@ -157,6 +160,10 @@ bool clsGestor_XML::booCrearFichero(const std::string& p_strInterno,
         // The archive is made under a temporary name beside the filing file
         // and takes the filing name only when complete and within the limit.
         const std::string carpeta = zelbin::strCarpetaDe(p_strFichero);
+        // Held while the working files are there; what killed runs left
+        // goes first.
+        fs::SharedFolder uso;
+        uso.take(carpeta, zelbin::booNombreDeTrabajo);
         clsFicheroTmp objArchivo(carpeta);
         const std::string archivo = zelbin::strNombreTemporal(objArchivo, carpeta);
         clsCompresor compresor;
@@ -181,9 +188,11 @@ bool clsGestor_XML::booPublicarArchivo(const std::string& p_strArchivo, clsFiche
         strCodigoError = "E2";
         return false;
     }
-    if (!p_Temporal.booMoverA(p_strFichero))
-        throwError(err::kPermissionDenied,
-                   err::describe(err::kPermissionDenied) + ": " + p_strFichero);
+    // The system's reason: a folder at the filing name is not a permission.
+    if (!p_Temporal.booMoverA(p_strFichero)) {
+        const int e = errno;
+        throwError(err::fromSystem(e), err::describeSystem(e) + ": " + p_strFichero);
+    }
     return true;
 }
 

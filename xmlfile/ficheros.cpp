@@ -1,5 +1,6 @@
 #include "xmlfile/ficheros.h"
 
+#include <cctype>
 #include <cerrno>
 #include <vector>
 
@@ -33,6 +34,10 @@ namespace {
             numero = err::kDiskFull;
             break;
         default:
+            // The system's own reason (a folder in the way, a name too
+            // long), in Spanish.
+            if (p_intErrno != 0)
+                throwError(numero, err::describeSystem(p_intErrno) + ": " + p_strFichero);
             break;
     }
     throwError(numero, err::describe(numero) + ": " + p_strFichero);
@@ -64,6 +69,17 @@ void abrir(std::fstream& p_Fichero, const std::string& p_strFichero) {
 }
 
 }  // namespace
+
+bool booNombreDeTrabajo(const std::string& p_strNombre) {
+    auto seis = [&](std::size_t desde) {
+        for (std::size_t i = desde; i < desde + 6; ++i)
+            if (!std::isalnum(static_cast<unsigned char>(p_strNombre[i]))) return false;
+        return true;
+    };
+    if (p_strNombre.rfind("QKN", 0) != 0) return false;
+    if (p_strNombre.size() == 9) return seis(3);
+    return p_strNombre.size() == 16 && seis(3) && p_strNombre[9] == '.' && seis(10);
+}
 
 std::string strNombreTemporal(clsFicheroTmp& p_Temporal, const std::string& p_strCarpeta) {
     std::string nombre = p_Temporal.strNombreFichero();

@@ -16,6 +16,11 @@ namespace orv::zelbin {
 // the folder when none can be made there.
 std::string strNombreTemporal(clsFicheroTmp& p_Temporal, const std::string& p_strCarpeta);
 
+// The name of a working file beside the filing file: the archive under its
+// temporary name ("QKN" and six characters) or the compressor's working
+// copy of it (that name, "." and six characters).
+bool booNombreDeTrabajo(const std::string& p_strNombre);
+
 // An existing file opened for appending. Each failing step shows its box
 // ("Abrir fichero", "Escribir linea", "Cerrar fichero") with the failure's
 // description and the path, and the steps after it are skipped.

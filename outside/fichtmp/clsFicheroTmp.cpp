@@ -1,5 +1,6 @@
 #include "outside/fichtmp/clsFicheroTmp.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <utility>
 
@@ -22,7 +23,10 @@ std::string clsFicheroTmp::strNombreFichero() {
 }
 
 bool clsFicheroTmp::booMoverA(const std::string& p_strDestino) {
-    if (strFichero_.empty() || p_strDestino.empty()) return false;
+    if (strFichero_.empty() || p_strDestino.empty()) {
+        errno = EINVAL;
+        return false;
+    }
     if (std::rename(fs::native(strFichero_).c_str(), fs::native(p_strDestino).c_str()) != 0)
         return false;
     strFichero_.clear();

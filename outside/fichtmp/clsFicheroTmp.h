@@ -25,8 +25,8 @@ public:
     // Renames the file to `p_strDestino` (in the same file system), replacing
     // a file there in one step, so that the destination is either the old
     // file or the complete new one. Afterwards the object holds no file.
-    // False, with the file kept by the object, when there is no file or the
-    // rename fails.
+    // False, with the file kept by the object and errno telling why, when
+    // there is no file (EINVAL) or the rename fails.
     bool booMoverA(const std::string& p_strDestino);
 
 private:

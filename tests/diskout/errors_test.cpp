@@ -123,8 +123,8 @@ TEST(Errores, AnotherFailureShowsItsOwnDescriptionAndLeavesNoTemporaryPiece) {
     test::escribirDisco(copia.disco, {{3, 250}});
     EXPECT_FALSE(copia.mostrar(copia.destino.path()));
     ASSERT_EQ(copia.ui->messages.size(), 1u);
-    EXPECT_EQ(copia.ui->messages[0].text,
-              text::fromUtf8(std::strerror(EISDIR)) + ": " + copia.destino.path());
+    // In the program's language, not the system's English.
+    EXPECT_EQ(copia.ui->messages[0].text, "Es un directorio: " + copia.destino.path());
     EXPECT_EQ(test::nombres(copia.destino.path()), (std::vector<std::string>{"OP2003"}));
 }
 

@@ -345,3 +345,50 @@ TEST(Files, ProgramFolderCanBePointedElsewhere) {
     fs::setProgramFolder("");
     EXPECT_EQ(fs::programFolder(), real);
 }
+
+// A data file of one endless line took as much memory as the line.
+TEST(TextFile, LineReaderHoldsNoLineLongerThanItsLimit) {
+    TempDir d;
+    const std::string f = d.write("data.txt", "abc\r\n" + std::string(200000, 'x') + "\r\nend");
+    textfile::LineReader r;
+    r.setLineLimit(10);
+    ASSERT_TRUE(r.open(f));
+    std::string line;
+    ASSERT_TRUE(r.next(line));
+    EXPECT_EQ(line, "abc");
+    EXPECT_FALSE(r.lineTooLong());
+    ASSERT_TRUE(r.next(line));
+    EXPECT_EQ(line, std::string(11, 'x'));  // the limit and one byte more
+    EXPECT_TRUE(r.lineTooLong());
+    // A line of exactly the limit is whole.
+    const std::string g = d.write("ten.txt", std::string(10, 'y'));
+    ASSERT_TRUE(r.open(g));
+    ASSERT_TRUE(r.next(line));
+    EXPECT_EQ(line, std::string(10, 'y'));
+    EXPECT_FALSE(r.lineTooLong());
+}
+
+TEST(Files, NoRegularFileIsOpenedForReadingLines) {
+    TempDir d;
+    ASSERT_EQ(::mkfifo(d.file("pipe").c_str(), 0600), 0);
+    textfile::LineReader r;
+    EXPECT_FALSE(r.open(d.path()));
+    EXPECT_FALSE(r.open(d.file("pipe")));  // and does not block
+    EXPECT_FALSE(r.open("/dev/zero"));
+}
+
+// An INI file saved with a UTF-8 byte-order mark lost its first section.
+TEST(Ini, AByteOrderMarkAtTheStartIsNoPartOfTheFirstLine) {
+    TempDir d;
+    const std::string f = d.write("p.ini", "\xEF\xBB\xBF[Parametros]\r\nF_DATOS=datos.txt\r\n");
+    EXPECT_EQ(ini::readString(f, "Parametros", "F_DATOS", "", 254), "datos.txt");
+    EXPECT_EQ(ini::readSectionKeys(f, "Parametros"), (std::vector<std::string>{"F_DATOS"}));
+}
+
+TEST(Failures, SystemErrorsAreToldInSpanish) {
+    EXPECT_EQ(err::describeSystem(EISDIR), "Es un directorio");
+    EXPECT_EQ(err::describeSystem(EROFS), "Sistema de ficheros de sólo lectura"_a);
+    EXPECT_EQ(err::describeSystem(EACCES), err::describe(err::kPermissionDenied));
+    EXPECT_EQ(err::fromSystem(EFBIG), err::kDiskFull);
+    EXPECT_EQ(err::fromSystem(EISDIR), err::kIo);
+}

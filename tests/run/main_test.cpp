@@ -18,10 +18,12 @@
 #include "instalacion.h"
 #include "outside/bintor/Bintor.h"
 #include "platform/fs.h"
+#include "platform/signals.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "progress/clsGestorProgreso.h"
 #include "run/Arranque.h"
+#include "run/CopiarFichero.h"
 #include "run/clsMain.h"
 
 namespace orv {
@@ -250,11 +252,11 @@ TEST(Lectura, AnElectronicFilingNameOfBlanksChoosesNoFiling) {
 // of the run made so far, so that the disk file cannot be built.
 class UiSinFicheroDisco : public ui::RecordingUi {
 public:
-    explicit UiSinFicheroDisco(std::string p_strTemporal) : temporal_(std::move(p_strTemporal)) {}
     void processEvents() override {
         if (eventRounds == 0) {
             std::vector<std::filesystem::path> discos;
-            for (const auto& e : std::filesystem::directory_iterator(temporal_))
+            // The run's own folder under the temporary folder.
+            for (const auto& e : std::filesystem::directory_iterator(fs::tempFolder()))
                 if (e.path().filename().string().rfind("QKD", 0) == 0) discos.push_back(e.path());
             for (const auto& disco : discos) {
                 std::filesystem::remove(disco);
@@ -265,9 +267,6 @@ public:
         RecordingUi::processEvents();
     }
     int rotos = 0;
-
-private:
-    std::string temporal_;
 };
 
 // The recording UI that, at the first round of events (when the first
@@ -316,9 +315,10 @@ TEST(FinEjecucion, LinesThatDoNotReachTheLastDeclarationsFilesEndTheRunWith099) 
         const char* prefijos[] = {"/QKD", "/QKP"};
         for (int i = 0; i < 2; ++i) {
             EXPECT_EQ(text::trim(conTope.messages[i].title), "Agregar Registro");
-            EXPECT_NE(conTope.messages[i].text.find(e.temporal.path() + prefijos[i]),
-                      std::string::npos)
-                << conTope.messages[i].text;
+            // In the run's own folder under the temporary folder.
+            const std::string& texto = conTope.messages[i].text;
+            EXPECT_NE(texto.find(e.temporal.path() + "/orvalde-"), std::string::npos) << texto;
+            EXPECT_NE(texto.find(prefijos[i]), std::string::npos) << texto;
         }
     }
     EXPECT_EQ(unir(codigos(e.ficheroErrores)), "094 099");
@@ -328,7 +328,7 @@ TEST(FinEjecucion, LinesThatDoNotReachTheLastDeclarationsFilesEndTheRunWith099) 
 // that the user declined the disks.
 TEST(FinEjecucion, ADiskFileThatCannotBeBuiltEndsWith099WithoutThe304OfDeclinedDisks) {
     Ejecucion e;
-    auto propia = std::make_unique<UiSinFicheroDisco>(e.temporal.path());
+    auto propia = std::make_unique<UiSinFicheroDisco>();
     UiSinFicheroDisco& sinDisco = *propia;
     auto anterior = ui::install(std::move(propia));
     const int estado = Main(e.parametros());
@@ -381,6 +381,23 @@ TEST(ProgresoConsola, OneLineRewrittenOnATerminalAndNothingElsewhere) {
                            : "")
             << terminal;
     }
+}
+
+// A stop signal during the copy of a large data file left a half copy in
+// the program folder.
+TEST(CopiasEjecucion, AnInterruptibleCopyStopsAtAStopSignalAndLeavesNothing) {
+    test::TempDir d;
+    const std::string origen = d.write("DATOS.TXT", std::string(3 << 20, 'x'));
+    const std::string destino = d.file("QKADAT.TXT");
+    signals::requestStop();
+    EXPECT_FALSE(booCopiarFichero(origen, destino, true));
+    std::size_t ficheros = 0;
+    for (const auto& e : std::filesystem::directory_iterator(d.path())) (void)e, ++ficheros;
+    EXPECT_EQ(ficheros, 1u);  // the source alone
+    // The copies that describe the run's end are made all the same.
+    EXPECT_TRUE(booCopiarFichero(origen, destino));
+    signals::resetStop();
+    EXPECT_EQ(test::readAll(destino), test::readAll(origen));
 }
 
 }  // namespace
