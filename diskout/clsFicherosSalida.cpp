@@ -1,7 +1,9 @@
 #include "diskout/clsFicherosSalida.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 
 #include "common/clsFicheroTemporal.h"
@@ -24,6 +26,8 @@ using namespace orv::literals;
 
 namespace {
 
+namespace stdfs = std::filesystem;
+
 const std::string kTituloMostrar = "Cargar Parámetros"_a;
 const std::string kTituloError = "Generar Ficheros";
 
@@ -36,7 +40,49 @@ std::string nombrePieza(const std::string& base, int32_t n) {
     return base + numero;
 }
 
+// A piece of a set named `base` in a folder: the base name alone or
+// followed by "." and three digits or more.
+bool esPieza(const std::string& nombre, const std::string& base) {
+    if (nombre.compare(0, base.size(), base) != 0) return false;
+    if (nombre.size() == base.size()) return true;
+    if (nombre[base.size()] != '.' || nombre.size() < base.size() + 4) return false;
+    for (std::size_t i = base.size() + 1; i < nombre.size(); ++i)
+        if (nombre[i] < '0' || nombre[i] > '9') return false;
+    return true;
+}
+
 }  // namespace
+
+int clsFicherosSalida::BorrarPiezasAjenas(const std::string& p_strUnidad) {
+    std::error_code ec;
+    for (stdfs::directory_iterator it(fs::native(p_strUnidad), ec), fin; !ec && it != fin;
+         it.increment(ec)) {
+        const std::string nombre = it->path().filename().string();
+        if (!esPieza(nombre, strFicheroSalida_)) continue;
+        if (std::find(piezasEscritas_.begin(), piezasEscritas_.end(), nombre) !=
+            piezasEscritas_.end())
+            continue;
+        // Only files: a folder of that name is no piece, and the copy over
+        // it fails on its own.
+        if (it->is_directory(ec)) continue;
+        if (!stdfs::remove(it->path(), ec) && ec) return ec.value();
+    }
+    return ec && ec != std::errc::no_such_file_or_directory ? ec.value() : 0;
+}
+
+std::vector<std::string> clsFicherosSalida::colPiezasEscritas() const {
+    std::vector<std::string> rutas;
+    for (const std::string& nombre : piezasEscritas_)
+        rutas.push_back(fs::withSlash(unidadEscrita_) + nombre);
+    return rutas;
+}
+
+void clsFicherosSalida::BorrarPiezasEscritas(const std::string& p_strUnidad) {
+    for (const std::string& nombre : piezasEscritas_)
+        fs::removeFile(fs::withSlash(p_strUnidad) + nombre);
+    piezasEscritas_.clear();
+    intPiezasEscritas_ = 0;
+}
 
 bool clsFicherosSalida::booExisteFichero(const std::string& p_strRuta) const {
     return !p_strRuta.empty() && fs::exists(p_strRuta);
@@ -99,10 +145,16 @@ bool clsFicherosSalida::booGrabarPieza(const std::string& p_strTemporal,
             // The medium the user was asked for was taken out, or its
             // folder now lies on another file system.
             if (p_booExtraible && !destino::booExtraible(p_strUnidad)) return ENODEV;
+            // No piece of another set stays beside this one.
+            if (int e = BorrarPiezasAjenas(p_strUnidad)) return e;
             return media::copyOnto(p_strTemporal, p_strUnidad, p_strNombre);
         },
         p_strUnidad);
-    if (grabada) ++intPiezasEscritas_;
+    if (grabada) {
+        ++intPiezasEscritas_;
+        piezasEscritas_.push_back(p_strNombre);
+        unidadEscrita_ = p_strUnidad;
+    }
     return grabada;
 }
 
@@ -204,6 +256,8 @@ bool clsFicherosSalida::booCopiarADiscos(const std::string& p_strUnidad, int16_t
         cancelado = !booGrabarPieza(rutaTemporal, p_strUnidad, nombre, extraible);
     trozo.discard();
     fs::removeFile(strFicheroDisco_);
+    // A set that cannot be completed is no set: what was written of it goes.
+    if (cancelado) BorrarPiezasEscritas(p_strUnidad);
     return !cancelado;
 }
 
@@ -213,6 +267,8 @@ bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const std::string&
         if (!guard(kTituloMostrar, f)) correcto = false;
     };
     intPiezasEscritas_ = 0;
+    piezasEscritas_.clear();
+    BooSinDestino_ = false;
 
     int64_t longitud = 0;
     paso([&] {
@@ -252,6 +308,10 @@ bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const std::string&
             ventana.Show();
             ui::current().processEvents();
             BooAceptar_ = ventana.BooAceptar;
+            // Nobody could choose: the copy has no destination, a failure
+            // and no choice of the user's.
+            BooSinDestino_ = !BooAceptar_ && v.unanswered;
+            if (BooSinDestino_) correcto = false;
             if (BooAceptar_ && !booCopiarADiscos(ventana.strUnidadSeleccionada(), discos, longitud))
                 correcto = false;
         });

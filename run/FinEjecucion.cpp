@@ -15,7 +15,9 @@
 #include "platform/ui.h"
 #include "progress/clsGestorProgreso.h"
 #include "run/LecturaDatos.h"
+#include "run/FuncionesFicheros.h"
 #include "services/ClsGestorErrores.h"
+#include "xmlfile/clsGestor_XML.h"
 
 namespace orv {
 
@@ -79,6 +81,9 @@ void clsMain::Lectura::Finalizar() {
         });
     } else {
         if (!booErrorGrave_) ObtenerSalidas();
+        // A filing that failed leaves nothing under the filing name, and no
+        // plain copy of another run's envelope.
+        if (booErrorGrave_) DescartarPresentacionInternet();
         Paso([&] {
             const char* codigo = booErrorGrave_ ? "099" : "098";
             Anotar(0, codigo, "MEN", strMensaje(codigo, "MEN"), strReferenciaAdicional_);
@@ -113,7 +118,32 @@ void clsMain::Lectura::ObtenerSalidas() {
         antes = documentosEn(carpeta);
     });
     ProducirSalidas(impresion);
-    Paso([&] { AnunciarDocumentos(carpeta, antes); });
+    if (!booErrorGrave_) {
+        Paso([&] { AnunciarDocumentos(carpeta, antes); });
+        return;
+    }
+    // A run that fails leaves no output of its own: the printed copies and
+    // the disk pieces made before the failure go (the filing file goes with
+    // the closing entry).
+    Paso([&] {
+        for (const std::string& d : documentosEn(carpeta))
+            if (!antes.count(d)) fs::removeFile(d);
+    });
+    Paso([&] {
+        for (const std::string& pieza : presentacion_->colPiezasEscritas) fs::removeFile(pieza);
+    });
+}
+
+void clsMain::Lectura::DescartarPresentacionInternet() {
+    // Only a name this run would write: a refused extension names none.
+    if (strFicheroInternet_.empty() || strExtraerExtension(strFicheroInternet_) != "347") return;
+    Paso([&] {
+        if (fs::isRegularFile(strFicheroInternet_)) fs::removeFile(strFicheroInternet_);
+    });
+    Paso([&] {
+        const std::string& copia = main_.m_GestorXML->strQKANET;
+        if (!copia.empty() && fs::isRegularFile(copia)) fs::removeFile(copia);
+    });
 }
 
 void clsMain::Lectura::ProducirSalidas(Bintor& impresion) {
@@ -133,6 +163,9 @@ void clsMain::Lectura::ProducirSalidas(Bintor& impresion) {
             if (!presentacion_->booObtenerSalidas(progreso_, impresion, booPresentador_))
                 booErrorGrave_ = true;
         });
+    } else if (presentacion_->booSinDestino) {
+        // Nobody could choose a destination: no disk output, a failure.
+        Paso([&] { AnotarGrave(0, "308"); });
     } else if (!aceptado) {
         // The user declined the disks: nothing is printed. A disk file that
         // could not be built or written is that serious error alone.

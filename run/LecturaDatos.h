@@ -56,9 +56,14 @@ private:
     // --- the end of the run ---
     void Finalizar();
     // The outputs the parameters choose; says on the standard output where
-    // each printed document went.
+    // each printed document went. When one fails, the printed documents and
+    // disk pieces it made are deleted, and none is told.
     void ObtenerSalidas();
     void ProducirSalidas(Bintor& p_Impresion);
+    // A run that closes with serious faults: the filing file at the filing
+    // name (one with the extension this run writes) and the plain copy of
+    // the envelope are deleted, whichever run made them.
+    void DescartarPresentacionInternet();
     void GrabarErrores();
 
     // --- entries and texts ---

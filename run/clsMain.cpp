@@ -95,7 +95,11 @@ bool clsMain::booRealizarDeclaraciones(clsGestorProgreso& p_GestorProgreso) {
     booFicheroErroresEscrito_ = false;
     if (!quietly([&] { correcto = booInicializarAplicacion(); })) correcto = false;
     quietly([&] { EliminarCopiasAnteriores(); });
-    if (!correcto) return false;
+    if (!correcto) {
+        // A start that failed after the error file was made leaves none.
+        quietly([&] { m_GestorErrores->DescartarFicheroErrores(); });
+        return false;
+    }
 
     clsGestorParametros& parametros = *m_GestorParametros;
     // The results of the copies are not looked at.

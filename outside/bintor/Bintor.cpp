@@ -164,20 +164,28 @@ bool Bintor::booImprimirImpreso(const CollectionPtr& p_colValores, const std::st
     });
 }
 
-void Bintor::FinalizarDocumento() {
-    if (documentos_.empty()) return;
+bool Bintor::FinalizarDocumento() {
+    strDocumentoFinalizado_.clear();
+    if (documentos_.empty()) return true;
     std::unique_ptr<bintor::Document> doc = std::move(documentos_.back());
     documentos_.pop_back();
-    if (doc->sheets == 0) return;  // nothing printed: no file, no job
-    guard("Finalizar Documento", [&] {
+    if (doc->sheets == 0) return true;  // nothing printed: no file, no job
+    const bool guardado = guard("Finalizar Documento", [&] {
         cairo_surface_finish(doc->surface);
         bintor::check(doc->surface, "No se puede terminar el documento");
         strDocumentoFinalizado_ = bintor::keep(doc->workFile, strCarpetaDocumentos());
+    });
+    if (!guardado) {
+        strDocumentoFinalizado_.clear();
+        return false;
+    }
+    guard("Finalizar Documento", [&] {
         const std::string destino = bintor::destinationOf(strImpresora_);
         if (!destino.empty())
             bintor::sendToPrinter(destino, strDocumentoFinalizado_,
                                   doc->title.empty() ? "Modelo 347" : doc->title);
     });
+    return true;
 }
 
 }  // namespace orv

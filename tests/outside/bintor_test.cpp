@@ -139,11 +139,24 @@ TEST_F(PrintProcessor, PagesGoToTheDocumentOpenedLastAndEachEndedDocumentIsOneFi
 
     // A document without pages leaves no file; ending none does nothing.
     ASSERT_TRUE(bintor_.booIniciarDocumento());
-    bintor_.FinalizarDocumento();
-    bintor_.FinalizarDocumento();
-    EXPECT_EQ(bintor_.strDocumentoFinalizado(), primero);
+    EXPECT_TRUE(bintor_.FinalizarDocumento());
+    EXPECT_TRUE(bintor_.FinalizarDocumento());
+    EXPECT_EQ(bintor_.strDocumentoFinalizado(), "");
     EXPECT_EQ(kept().size(), 2u);
     EXPECT_TRUE(cajas_->messages.empty());
+}
+
+// A document whose file could not be kept was lost with nothing but a box:
+// its caller now learns it from the result.
+TEST_F(PrintProcessor, ADocumentThatCannotBeKeptIsAFailure) {
+    dir_.write("IMPRESOS", "x\r\n");  // no folder can be made there
+    CollectionPtr v = newCollection();
+    ASSERT_TRUE(bintor_.booIniciarDocumento());
+    ASSERT_TRUE(bintor_.booImprimirImpreso(v, "34700", "uno"));
+    EXPECT_FALSE(bintor_.FinalizarDocumento());
+    EXPECT_EQ(bintor_.strDocumentoFinalizado(), "");
+    ASSERT_EQ(cajas_->messages.size(), 1u);
+    EXPECT_EQ(cajas_->messages[0].title, "Finalizar Documento");
 }
 
 TEST_F(PrintProcessor, DocumentNeverEndedLeavesNothing) {
