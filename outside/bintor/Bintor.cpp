@@ -150,9 +150,15 @@ bool Bintor::booImprimirImpreso(const CollectionPtr& p_colValores, const std::st
             // The sheet's images go once it is shown.
             const std::vector<bintor::Surface> images =
                 prepared.draw(cr, sheet, marca_ ? marca_->image.get() : nullptr);
+            // A context in an error state drew nothing after its fault: the
+            // page lacks content and has not been printed.
+            const cairo_status_t estado = cairo_status(cr);
             cairo_show_page(cr);
             cairo_destroy(cr);
             ++doc.sheets;
+            if (estado != CAIRO_STATUS_SUCCESS)
+                throwError(err::kIo, "No se ha podido dibujar el impreso \"" + p_strCodigo +
+                                         "\": " + cairo_status_to_string(estado));
         }
         if (doc.title.empty() && !p_strTitulo.empty()) {
             doc.title = p_strTitulo;

@@ -253,6 +253,13 @@ TEST(PrintDefinitions, FaultOfTheFileNamesItsLineAndKeepsTheDefinitionsHeld) {
         {"IMPRESO|1|210|297|x\r\nIMPRESO|1|210|297|y\r\n", "ya está definido"},
         {"IMPRESO|1|210|297|x\r\nCOSA|1\r\n", "COSA"},
         {"# nada\r\n", "ningún impreso"},
+        // An image box of no width or height drew the rest of its page as
+        // nothing while the page counted as printed.
+        {"IMPRESO|P1|210|297|prueba\r\nTEXTO|10|10|100|12|I|N|ANTES\r\n"
+         "FIGURA|K347ESC.BMP|10|20|0|12\r\n",
+         "línea 3: una imagen debe tener anchura y altura mayores que 0"},
+        {"IMPRESO|1|210|297|x\r\nIMAGEN|K_10|5|5|30|0\r\n", "línea 2: una imagen"},
+        {"IMPRESO|1|210|297|x\r\nSERIE|K_10|5|5|0|10|1|1|0|0\r\n", "línea 2: una imagen"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.contenido);

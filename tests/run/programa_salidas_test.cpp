@@ -195,6 +195,25 @@ TEST(PrintedCopies, AReceiptSheetThatCannotBeWrittenFailsTheFiling) {
     EXPECT_FALSE(stdfs::exists(a.programa.carpeta() + "/QKANET.TXT"));
 }
 
+// An image box of no width in the print definitions left the rest of its
+// page undrawn while the page counted as printed: the definitions are
+// refused at the start, naming the line.
+TEST(PrintedCopies, AnImageBoxOfNoWidthIsRefusedAtTheStart) {
+    Anfitrion a;
+    a.ejemplo("valid");
+    {
+        std::ofstream def(a.programa.prn("DEF_IMP.TXT"), std::ios::binary | std::ios::app);
+        def << "IMPRESO|P1|210|297|prueba\r\nTEXTO|10|10|100|12|I|N|ANTES DE LA FIGURA\r\n"
+               "FIGURA|K347ESC.BMP|10|20|0|12\r\n";
+    }
+    const std::size_t lineas = textfile::readLines(a.programa.prn("DEF_IMP.TXT")).size();
+    Resultado r = a.ejecutar();
+    EXPECT_EQ(r.estado, 2) << r.errores;
+    EXPECT_NE(r.errores.find("línea " + std::to_string(lineas)), std::string::npos) << r.errores;
+    ParadaAlInicio(a);
+    EXPECT_FALSE(stdfs::exists(a.errores()));
+}
+
 // A folder destination kept the pieces of an earlier run beside the new
 // set; the pieces were made with mode 0644.
 TEST(DiskOutput, NoPieceOfAnEarlierRunStaysBesideTheNewSet) {
