@@ -43,9 +43,9 @@ void bloquearImpresos(const Anfitrion& a) {
 
 // One declaration without presenter with `partes` party lines: a data file
 // of about 250 bytes a line, cut into pieces of 1,400,000 characters.
-std::vector<std::string> unaDeclaracion(const Datos& datos, int32_t partes) {
+std::vector<std::string> unaDeclaracion(const Datos& datos, int32_t partes,
+                                        const std::string& declarante = nif(30554411)) {
     constexpr int64_t kCentimos = 400000;
-    const std::string declarante = nif(30554411);
     std::vector<std::string> lineas = {datos.declarante(declarante, partes, partes * kCentimos),
                                        datos.adicionalDeclarante(declarante, "D2003000002")};
     for (int32_t i = 1; i <= partes; ++i)
@@ -212,6 +212,31 @@ TEST(PrintedCopies, AnImageBoxOfNoWidthIsRefusedAtTheStart) {
     EXPECT_NE(r.errores.find("línea " + std::to_string(lineas)), std::string::npos) << r.errores;
     ParadaAlInicio(a);
     EXPECT_FALSE(stdfs::exists(a.errores()));
+}
+
+// A valid name of 40 characters did not fit the disk label: the run wrote
+// the disk file and the copies, then closed "099 ... no output".
+TEST(PrintedCopies, TheWidestValidNameFitsTheLabels) {
+    const std::string nombre = std::string(37, 'W') + " SA";
+    Datos datos;
+    struct Caso {
+        const char* nombre;
+        std::vector<std::string> lineas;
+    } casos[] = {
+        {"presenter", datos.ejemplo()},
+        {"single declarant", unaDeclaracion(datos, 3, cif(4444444))},  // a company
+    };
+    datos.campo(casos[0].lineas[0], "NOM", nombre);
+    datos.campo(casos[1].lineas[0], "NOM", nombre);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Anfitrion a;
+        a.parametros(c.lineas);
+        Resultado r = a.ejecutar();
+        EXPECT_EQ(r.estado, 0) << r.errores;
+        EXPECT_EQ(unir(a.codigos()), "094 098");
+        EXPECT_EQ(a.impresos().size(), 3u);
+    }
 }
 
 // A folder destination kept the pieces of an earlier run beside the new
