@@ -1,9 +1,7 @@
 #include "diskout/clsFicherosSalida.h"
 
 #include <cerrno>
-#include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <limits>
 
 #include "common/clsFicheroTemporal.h"
@@ -26,8 +24,6 @@ using namespace orv::literals;
 
 namespace {
 
-namespace stdfs = std::filesystem;
-
 const std::string kTituloMostrar = "Cargar Parámetros"_a;
 const std::string kTituloError = "Generar Ficheros";
 
@@ -40,34 +36,10 @@ std::string nombrePieza(const std::string& base, int32_t n) {
     return base + numero;
 }
 
-// A piece of a set named `base` in a folder: the base name alone or
-// followed by "." and three digits or more.
-bool esPieza(const std::string& nombre, const std::string& base) {
-    if (nombre.compare(0, base.size(), base) != 0) return false;
-    if (nombre.size() == base.size()) return true;
-    if (nombre[base.size()] != '.' || nombre.size() < base.size() + 4) return false;
-    for (std::size_t i = base.size() + 1; i < nombre.size(); ++i)
-        if (nombre[i] < '0' || nombre[i] > '9') return false;
-    return true;
-}
-
 }  // namespace
 
 int clsFicherosSalida::BorrarPiezasAjenas(const std::string& p_strUnidad) {
-    std::error_code ec;
-    for (stdfs::directory_iterator it(fs::native(p_strUnidad), ec), fin; !ec && it != fin;
-         it.increment(ec)) {
-        const std::string nombre = it->path().filename().string();
-        if (!esPieza(nombre, strFicheroSalida_)) continue;
-        if (std::find(piezasEscritas_.begin(), piezasEscritas_.end(), nombre) !=
-            piezasEscritas_.end())
-            continue;
-        // Only files: a folder of that name is no piece, and the copy over
-        // it fails on its own.
-        if (it->is_directory(ec)) continue;
-        if (!stdfs::remove(it->path(), ec) && ec) return ec.value();
-    }
-    return ec && ec != std::errc::no_such_file_or_directory ? ec.value() : 0;
+    return destino::BorrarPiezas(p_strUnidad, strFicheroSalida_, piezasEscritas_);
 }
 
 std::vector<std::string> clsFicherosSalida::colPiezasEscritas() const {

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "diskout/Destino.h"
 #include "outputs/clsPresentacion.h"
 #include "outside/bintor/Bintor.h"
 #include "platform/failure.h"
@@ -17,6 +18,7 @@
 #include "run/LecturaDatos.h"
 #include "run/FuncionesFicheros.h"
 #include "services/ClsGestorErrores.h"
+#include "services/clsGestorParametros.h"
 #include "xmlfile/clsGestor_XML.h"
 
 namespace orv {
@@ -83,7 +85,10 @@ void clsMain::Lectura::Finalizar() {
         if (!booErrorGrave_) ObtenerSalidas();
         // A filing that failed leaves nothing under the filing name, and no
         // plain copy of another run's envelope.
-        if (booErrorGrave_) DescartarPresentacionInternet();
+        if (booErrorGrave_) {
+            DescartarPresentacionInternet();
+            DescartarPiezasAnteriores();
+        }
         Paso([&] {
             const char* codigo = booErrorGrave_ ? "099" : "098";
             Anotar(0, codigo, "MEN", strMensaje(codigo, "MEN"), strReferenciaAdicional_);
@@ -131,6 +136,20 @@ void clsMain::Lectura::ObtenerSalidas() {
     });
     Paso([&] {
         for (const std::string& pieza : presentacion_->colPiezasEscritas) fs::removeFile(pieza);
+    });
+}
+
+void clsMain::Lectura::DescartarPiezasAnteriores() {
+    if (!strFicheroInternet_.empty() || !presentacion_) return;
+    Paso([&] {
+        const std::string unidad =
+            text::trim(main_.m_GestorParametros->strParametro("UNIDAD"));
+        // A removable medium in the drive now may hold the disks of another
+        // presentation: only a fixed folder is cleared.
+        if (unidad.empty() || destino::booLetraDeUnidad(unidad) || !fs::isDirectory(unidad) ||
+            destino::booExtraible(unidad))
+            return;
+        destino::BorrarPiezas(unidad, "OP" + std::to_string(presentacion_->intEjercicio()));
     });
 }
 

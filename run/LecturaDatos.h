@@ -64,6 +64,9 @@ private:
     // name (one with the extension this run writes) and the plain copy of
     // the envelope are deleted, whichever run made them.
     void DescartarPresentacionInternet();
+    // The same for the disk pieces: every file of the set's names in the
+    // destination folder goes, unless the folder lies on a removable medium.
+    void DescartarPiezasAnteriores();
     void GrabarErrores();
 
     // --- entries and texts ---

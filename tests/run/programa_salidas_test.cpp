@@ -255,6 +255,20 @@ TEST(DiskOutput, NoPieceOfAnEarlierRunStaysBesideTheNewSet) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
+// A run with serious faults left the pieces of an earlier run in the
+// destination, under the names a host reads after this run.
+TEST(DiskOutput, ARunWithSeriousFaultsLeavesNoPieceOfAnEarlierRun) {
+    Anfitrion a;
+    a.ejemplo("totals");
+    a.trabajo.write("DISCO/OP2003", "OLD\r\n");
+    a.trabajo.write("DISCO/OP2003.002", "OLD\r\n");
+    a.trabajo.write("DISCO/OTRO.TXT", "OTHER\r\n");
+    Resultado r = a.ejecutar();
+    EXPECT_EQ(r.estado, 1) << r.errores;
+    EXPECT_EQ(unir(a.codigos()), "094 801 840 099");
+    EXPECT_EQ(nombresEn(a.trabajo.file("DISCO")), std::set<std::string>{"OTRO.TXT"});
+}
+
 // A copy that failed midway left its first pieces under their final names
 // while the run closed "099 ... no output".
 TEST(DiskOutput, ACopyThatFailsMidwayLeavesNoPieceOfItsSet) {
