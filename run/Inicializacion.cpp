@@ -1,10 +1,10 @@
 // The initialisation of a run: every component brought into working order,
 // strictly in order, up to the first step that fails.
-#include <algorithm>
 #include <filesystem>
 #include <utility>
 #include <vector>
 
+#include "diskout/Destino.h"
 #include "objects/clsgestorObjetos.h"
 #include "outside/bintor/Bintor.h"
 #include "outside/lustam/Lustam.h"
@@ -64,7 +64,8 @@ private:
 // so that two names of one place compare equal before the file exists.
 std::string strLugar(const std::string& p_strRuta) {
     std::error_code ec;
-    auto lugar = std::filesystem::weakly_canonical(std::filesystem::absolute(fs::native(p_strRuta), ec), ec);
+    const auto absoluta = std::filesystem::absolute(fs::native(p_strRuta), ec);
+    const auto lugar = std::filesystem::weakly_canonical(absoluta, ec);
     return ec ? std::string() : lugar.string();
 }
 
@@ -72,17 +73,6 @@ bool booMismoLugar(const std::string& p_strRuta1, const std::string& p_strRuta2)
     if (booMismoFichero(p_strRuta1, p_strRuta2)) return true;
     const std::string a = strLugar(p_strRuta1), b = strLugar(p_strRuta2);
     return !a.empty() && a == b;
-}
-
-// A disk piece's name: the base name alone or followed by "." and digits,
-// without regard to letter case (the media may not keep it).
-bool booNombreDePieza(const std::string& p_strNombre, const std::string& p_strBase) {
-    const std::string nombre = text::upper(p_strNombre);
-    if (nombre.compare(0, p_strBase.size(), p_strBase) != 0) return false;
-    if (nombre.size() == p_strBase.size()) return true;
-    if (nombre[p_strBase.size()] != '.' || nombre.size() == p_strBase.size() + 1) return false;
-    return std::all_of(nombre.begin() + static_cast<std::ptrdiff_t>(p_strBase.size()) + 1,
-                       nombre.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The error file is only ever appended to: named like an output or a run
@@ -99,19 +89,18 @@ std::string strErrorFicheroErrores(clsGestorParametros& p_Parametros) {
     if (!internet.empty()) {
         if (booMismoLugar(errores, internet)) motivo = "el fichero de presentación por Internet"_a;
     } else {
-        // The disk pieces: "OP" and the fiscal year, in the destination.
+        // The disk pieces: "OP" and the fiscal year, in the destination, in
+        // any letter case (the medium may not keep it).
         const std::string unidad = text::trim(p_Parametros.strParametro("UNIDAD"));
-        const std::filesystem::path ruta(fs::native(errores));
-        if (!unidad.empty() &&
-            booMismoLugar(ruta.parent_path().empty() ? "." : ruta.parent_path().string(),
-                          unidad) &&
-            booNombreDePieza(ruta.filename().string(), "OP2003"))
+        std::string carpeta = fs::folderOf(errores);
+        if (carpeta.empty()) carpeta = errores.rfind('/', 0) == 0 ? "/" : ".";
+        if (!unidad.empty() && booMismoLugar(carpeta, unidad) &&
+            destino::booNombrePieza(text::upper(fs::nameOf(errores)), "OP2003"))
             motivo = "una pieza del fichero en disco";
     }
     for (const std::string& copia : copias)
         if (motivo.empty() && booMismoLugar(errores, copia))
-            motivo = "la copia " + std::filesystem::path(copia).filename().string() +
-                     " del programa";
+            motivo = "la copia " + fs::nameOf(copia) + " del programa";
     if (motivo.empty()) return {};
     return "Error en Fichero de Parámetros. El fichero de errores no puede ser "_a + motivo +
            " en la entrada 'F_ERRORES' de la sección 'Parametros'"_a;
