@@ -131,8 +131,10 @@ void clsMain::Lectura::ObtenerSalidas() {
     // the disk pieces made before the failure go (the filing file goes with
     // the closing entry).
     Paso([&] {
+        // The names of documentosEn are the system's own.
+        std::error_code ec;
         for (const std::string& d : documentosEn(carpeta))
-            if (!antes.count(d)) fs::removeFile(d);
+            if (!antes.count(d)) stdfs::remove(d, ec);
     });
     Paso([&] {
         for (const std::string& pieza : presentacion_->colPiezasEscritas) fs::removeFile(pieza);
