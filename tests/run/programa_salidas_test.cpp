@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +40,19 @@ std::set<std::string> nombresEn(const std::string& carpeta) {
 // written.
 void bloquearImpresos(const Anfitrion& a) {
     std::ofstream(a.programa.carpeta() + "/IMPRESOS") << "x\r\n";
+}
+
+// The number of pages of a PDF file, as poppler's pdfinfo tells it (0
+// when it cannot).
+int paginasDe(const std::string& pdf) {
+    std::string salida;
+    if (FILE* p = ::popen(("pdfinfo '" + pdf + "' 2>/dev/null").c_str(), "r")) {
+        char bloque[4096];
+        while (std::size_t n = std::fread(bloque, 1, sizeof bloque, p)) salida.append(bloque, n);
+        ::pclose(p);
+    }
+    const std::size_t en = salida.find("Pages:");
+    return en == std::string::npos ? 0 : std::atoi(salida.c_str() + en + 6);
 }
 
 // One declaration without presenter with `partes` party lines: a data file
@@ -237,6 +251,27 @@ TEST(PrintedCopies, TheWidestValidNameFitsTheLabels) {
         EXPECT_EQ(unir(a.codigos()), "094 098");
         EXPECT_EQ(a.impresos().size(), 3u);
     }
+}
+
+// A declaration needing more than 32,767 barcode images got its form with no
+// barcode page, and the run closed "099" with no entry giving the cause.
+TEST(PrintedCopies, ADeclarationOfMoreThan32767BarcodeImagesIsPrintedWhole) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a run of this size is measured in the optimised build";
+#endif
+    Anfitrion a;
+    a.parametros(unaDeclaracion(Datos(), 230000), {"COP_INT=0"});
+    Resultado r = a.ejecutar();
+    EXPECT_EQ(r.estado, 0) << r.errores;
+    EXPECT_EQ(unir(a.codigos()), "094 098");
+    EXPECT_EQ(r.errores.find("32767"), std::string::npos) << r.errores;
+    // The administration copy and the labels; the copy holds the form and
+    // barcode sheets of eight images for more than 32,767 images.
+    std::vector<std::string> impresos = a.impresos();
+    ASSERT_EQ(impresos.size(), 2u);
+    int paginas = 0;
+    for (const std::string& d : impresos) paginas = std::max(paginas, paginasDe(d));
+    EXPECT_GT(paginas, 32767 / 8);
 }
 
 // A folder destination kept the pieces of an earlier run beside the new
