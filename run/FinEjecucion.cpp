@@ -15,8 +15,9 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "progress/clsGestorProgreso.h"
-#include "run/LecturaDatos.h"
+#include "run/CopiarFichero.h"
 #include "run/FuncionesFicheros.h"
+#include "run/LecturaDatos.h"
 #include "services/ClsGestorErrores.h"
 #include "services/clsGestorParametros.h"
 #include "xmlfile/clsGestor_XML.h"
@@ -159,6 +160,10 @@ void clsMain::Lectura::DescartarPresentacionInternet() {
     // Only a name this run would write: a refused extension names none.
     if (strFicheroInternet_.empty() || strExtraerExtension(strFicheroInternet_) != "347") return;
     Paso([&] {
+        // Never one of the run's own inputs, whatever it is named.
+        if (booMismoFichero(strFicheroInternet_, strFicheroDatos_) ||
+            booMismoFichero(strFicheroInternet_, main_.m_GestorParametros->strFicheroParametros))
+            return;
         if (fs::isRegularFile(strFicheroInternet_)) fs::removeFile(strFicheroInternet_);
     });
     Paso([&] {

@@ -358,6 +358,17 @@ TEST(Filing, AFailedFilingLeavesNothingUnderTheFilingName) {
     EXPECT_FALSE(stdfs::exists(a.trabajo.file("DECLARACION.347")));
     EXPECT_FALSE(stdfs::exists(a.programa.carpeta() + "/QKANET.TXT"));
     EXPECT_TRUE(a.impresos().size() == 1u) << "only the receipt sheet of the first run";
+
+    // What is deleted is never one of the run's inputs, however named.
+    Anfitrion b;
+    b.ejemplo("totals");
+    stdfs::rename(b.trabajo.file("DATOS.TXT"), b.trabajo.file("DATOS.347"));
+    b.parametros(textfile::readLines(b.trabajo.file("DATOS.347")),
+                 {"F_DATOS=" + b.trabajo.file("DATOS.347"),
+                  "F_INTERNET=" + b.trabajo.file("DATOS.347")});
+    stdfs::remove(b.trabajo.file("DATOS.TXT"));
+    EXPECT_EQ(b.ejecutar().estado, 1);
+    EXPECT_TRUE(stdfs::exists(b.trabajo.file("DATOS.347")));
 }
 
 }  // namespace
