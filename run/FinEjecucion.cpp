@@ -152,7 +152,16 @@ void clsMain::Lectura::DescartarPiezasAnteriores() {
         if (unidad.empty() || destino::booLetraDeUnidad(unidad) || !fs::isDirectory(unidad) ||
             destino::booExtraible(unidad))
             return;
-        destino::BorrarPiezas(unidad, "OP" + std::to_string(presentacion_->intEjercicio()));
+        // Never one of the run's own inputs, however named.
+        std::vector<std::string> entradas;
+        for (const std::string& entrada :
+             {strFicheroDatos_, main_.m_GestorParametros->strFicheroParametros}) {
+            const std::string carpeta = fs::folderOf(entrada);
+            if (booMismoFichero(carpeta.empty() ? "." : carpeta, unidad))
+                entradas.push_back(fs::nameOf(entrada));
+        }
+        destino::BorrarPiezas(unidad, "OP" + std::to_string(presentacion_->intEjercicio()),
+                              entradas);
     });
 }
 

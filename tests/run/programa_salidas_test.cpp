@@ -302,6 +302,16 @@ TEST(DiskOutput, ARunWithSeriousFaultsLeavesNoPieceOfAnEarlierRun) {
     EXPECT_EQ(r.estado, 1) << r.errores;
     EXPECT_EQ(unir(a.codigos()), "094 801 840 099");
     EXPECT_EQ(nombresEn(a.trabajo.file("DISCO")), std::set<std::string>{"OTRO.TXT"});
+
+    // The data file of the run stays, however named.
+    Anfitrion b;
+    b.ejemplo("totals");
+    const std::string datos = b.trabajo.file("DISCO/OP2003.001");
+    stdfs::rename(b.trabajo.file("DATOS.TXT"), datos);
+    b.parametros(textfile::readLines(datos), {"F_DATOS=" + datos});
+    stdfs::remove(b.trabajo.file("DATOS.TXT"));
+    EXPECT_EQ(b.ejecutar().estado, 1);
+    EXPECT_EQ(nombresEn(b.trabajo.file("DISCO")), std::set<std::string>{"OP2003.001"});
 }
 
 // A copy that failed midway left its first pieces under their final names
