@@ -3,6 +3,7 @@
 // The one-letter and "X:" forms of a drive name no folder here, and the
 // system's errors of a copy become the three texts of the disk output.
 #include <string>
+#include <vector>
 
 namespace orv::destino {
 
@@ -27,5 +28,15 @@ std::string strDescripcionFallo(int p_intErrorSistema);
 // True when the destination folder lies on a removable medium (the disk
 // prompts are shown then); never for the drive-letter forms.
 bool booExtraible(const std::string& p_strUnidad);
+
+// True for the name of a piece of the set `p_strBase`: the base name alone
+// or followed by "." and three digits or more ("OP2003", "OP2003.001").
+bool booNombrePieza(const std::string& p_strNombre, const std::string& p_strBase);
+
+// Deletes every file of the folder named as a piece of the set
+// `p_strBase` but those named in `p_Excepto`; a folder of such a name is
+// left alone. 0, or the system's error number of a file that stays.
+int BorrarPiezas(const std::string& p_strCarpeta, const std::string& p_strBase,
+                 const std::vector<std::string>& p_Excepto = {});
 
 }  // namespace orv::destino

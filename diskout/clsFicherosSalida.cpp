@@ -38,6 +38,24 @@ std::string nombrePieza(const std::string& base, int32_t n) {
 
 }  // namespace
 
+int clsFicherosSalida::BorrarPiezasAjenas(const std::string& p_strUnidad) {
+    return destino::BorrarPiezas(p_strUnidad, strFicheroSalida_, piezasEscritas_);
+}
+
+std::vector<std::string> clsFicherosSalida::colPiezasEscritas() const {
+    std::vector<std::string> rutas;
+    for (const std::string& nombre : piezasEscritas_)
+        rutas.push_back(fs::withSlash(unidadEscrita_) + nombre);
+    return rutas;
+}
+
+void clsFicherosSalida::BorrarPiezasEscritas(const std::string& p_strUnidad) {
+    for (const std::string& nombre : piezasEscritas_)
+        fs::removeFile(fs::withSlash(p_strUnidad) + nombre);
+    piezasEscritas_.clear();
+    intPiezasEscritas_ = 0;
+}
+
 bool clsFicherosSalida::booExisteFichero(const std::string& p_strRuta) const {
     return !p_strRuta.empty() && fs::exists(p_strRuta);
 }
@@ -99,10 +117,16 @@ bool clsFicherosSalida::booGrabarPieza(const std::string& p_strTemporal,
             // The medium the user was asked for was taken out, or its
             // folder now lies on another file system.
             if (p_booExtraible && !destino::booExtraible(p_strUnidad)) return ENODEV;
+            // No piece of another set stays beside this one.
+            if (int e = BorrarPiezasAjenas(p_strUnidad)) return e;
             return media::copyOnto(p_strTemporal, p_strUnidad, p_strNombre);
         },
         p_strUnidad);
-    if (grabada) ++intPiezasEscritas_;
+    if (grabada) {
+        ++intPiezasEscritas_;
+        piezasEscritas_.push_back(p_strNombre);
+        unidadEscrita_ = p_strUnidad;
+    }
     return grabada;
 }
 
@@ -204,6 +228,8 @@ bool clsFicherosSalida::booCopiarADiscos(const std::string& p_strUnidad, int16_t
         cancelado = !booGrabarPieza(rutaTemporal, p_strUnidad, nombre, extraible);
     trozo.discard();
     fs::removeFile(strFicheroDisco_);
+    // A set that cannot be completed is no set: what was written of it goes.
+    if (cancelado) BorrarPiezasEscritas(p_strUnidad);
     return !cancelado;
 }
 
@@ -213,6 +239,8 @@ bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const std::string&
         if (!guard(kTituloMostrar, f)) correcto = false;
     };
     intPiezasEscritas_ = 0;
+    piezasEscritas_.clear();
+    BooSinDestino_ = false;
 
     int64_t longitud = 0;
     paso([&] {
@@ -252,6 +280,10 @@ bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const std::string&
             ventana.Show();
             ui::current().processEvents();
             BooAceptar_ = ventana.BooAceptar;
+            // Nobody could choose: the copy has no destination, a failure
+            // and no choice of the user's.
+            BooSinDestino_ = !BooAceptar_ && v.unanswered;
+            if (BooSinDestino_) correcto = false;
             if (BooAceptar_ && !booCopiarADiscos(ventana.strUnidadSeleccionada(), discos, longitud))
                 correcto = false;
         });

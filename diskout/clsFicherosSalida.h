@@ -16,14 +16,20 @@
 // removable medium the user is asked to insert a disk before each piece.
 // A failing step shows a box with Retry and Cancel (messages 305, 306, 307
 // or the failure's own description) and is repeated as often as the user
-// asks. The disk file is deleted by every copy that reaches its end,
-// completed or cancelled; the scratch file on every return.
+// asks. Before each piece is written, every other file of the destination
+// named as a piece of the set (base name alone or with ".NNN") is deleted,
+// so the folder never holds pieces of an earlier run beside this one; a
+// copy that fails or is cancelled deletes the pieces it wrote, so a set is
+// complete or absent. Pieces and scratch files have mode 0600. The disk
+// file is deleted by every copy that reaches its end, completed or
+// cancelled; the scratch file on every return.
 //
 // One object serves one copy: set its members, call booMostrar once, read
 // BooAceptar.
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "services/clsGestorMensajes.h"
 
@@ -60,13 +66,22 @@ public:
     // and no disk prompt or error box was cancelled.
     void BooAceptar(bool v) { BooAceptar_ = v; }
     bool BooAceptar() const { return BooAceptar_; }
+    // True after booMostrar when no destination was given and the drive
+    // window was cancelled because nobody could answer it (no display):
+    // then booMostrar gives False and BooAceptar is False.
+    bool BooSinDestino() const { return BooSinDestino_; }
+    // After booMostrar: the full paths of the pieces it wrote and left, in
+    // order (of the last disk inserted, on removable media, only those
+    // that are still in its drive can be reached through them).
+    std::vector<std::string> colPiezasEscritas() const;
 
     // Finds the destination and copies. `p_strUnidad` is the destination
     // given by the caller, trimmed here: a folder; a single letter or a
     // letter with ":" names a drive, which this system does not have (the
     // copy fails as for a path not found, naming the value); empty: the
     // user chooses in the drive window. `p_intTotalDiscos` receives, on
-    // every path, the number of pieces written (0 when none was).
+    // every path, the number of pieces written and left (0 when none was,
+    // or the copy failed and they were deleted).
     //
     // True unless the copy failed (no destination), was cancelled at a disk
     // prompt or an error box, or an unexpected failure occurred (a box
@@ -93,6 +108,12 @@ private:
     // removable medium, which must still be there.
     bool booGrabarPieza(const std::string& p_strTemporal, const std::string& p_strUnidad,
                         const std::string& p_strNombre, bool p_booExtraible);
+    // Deletes every file of the folder named as a piece of this set
+    // (strFicheroSalida alone or with ".NNN") but the pieces this copy
+    // wrote: 0, or the system's error number of a file that stays.
+    int BorrarPiezasAjenas(const std::string& p_strUnidad);
+    // Deletes the pieces this copy wrote (a copy that did not complete).
+    void BorrarPiezasEscritas(const std::string& p_strUnidad);
     std::string strMensaje(const std::string& p_strCodigo);
     void MostrarProgreso(int32_t p_intPieza, int16_t p_intDiscos, const std::string& p_strTexto,
                          const std::string& p_strDestino);
@@ -100,7 +121,10 @@ private:
     std::string strFicheroDisco_, strFicheroSalida_, strIdioma_;
     int16_t intFicheroDisco_ = 0;
     bool BooAceptar_ = false;
+    bool BooSinDestino_ = false;
     int16_t intPiezasEscritas_ = 0;
+    std::vector<std::string> piezasEscritas_;  // names, in the order written
+    std::string unidadEscrita_;                // their folder
 };
 
 }  // namespace orv

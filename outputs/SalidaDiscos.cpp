@@ -21,8 +21,16 @@ public:
             clsGestorMensajesPtr(p_Copia.GestorMensajes, [](clsGestorMensajes*) {});
         const bool copiado = salida.booMostrar(p_intNumeroDiscos, p_strUnidad);
         p_booAceptar = salida.BooAceptar();
+        sinDestino_ = salida.BooSinDestino();
+        piezas_ = salida.colPiezasEscritas();
         return copiado;
     }
+    bool booSinDestino() const override { return sinDestino_; }
+    std::vector<std::string> colPiezasEscritas() const override { return piezas_; }
+
+private:
+    bool sinDestino_ = false;
+    std::vector<std::string> piezas_;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace orv {
 
@@ -33,6 +34,12 @@ public:
     // an error box; the disk output shows its own boxes.
     virtual bool booMostrar(const CopiaDiscos& p_Copia, int16_t& p_intNumeroDiscos,
                             const std::string& p_strUnidad, bool& p_booAceptar) = 0;
+    // After booMostrar: True when no destination was given and nobody could
+    // choose one (the drive window could not be answered); booMostrar then
+    // gave False.
+    virtual bool booSinDestino() const { return false; }
+    // After booMostrar: the full paths of the pieces written and left.
+    virtual std::vector<std::string> colPiezasEscritas() const { return {}; }
 };
 
 // The disk output of the library (clsFicherosSalida).

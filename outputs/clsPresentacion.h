@@ -124,6 +124,12 @@ public:
     // declined copy. True when the file was written and the copy reported
     // success (a cancelled drive window included).
     bool booSeleccionarUnidad(orv::clsGestorProgreso& p_GestorProgreso, bool& p_booAceptado);
+    // Set by booSeleccionarUnidad: the copy had no destination because none
+    // was given and nobody could choose one (a failure, not a declined copy).
+    bool booSinDestino = false;
+    // Set by booSeleccionarUnidad: the full paths of the disk pieces the
+    // copy wrote, which a run that fails after it deletes.
+    std::vector<std::string> colPiezasEscritas;
     // The printed outputs of a run filed on disks: the administration copy
     // (COP_ADM 1: presenter sheet, forms and barcode pages, ending the
     // document opened at start-up), one label per disk, and COP_INT

@@ -67,7 +67,7 @@ bool clsPresentacion::booObtenerSalidas(orv::clsGestorProgreso& p_GestorProgreso
     if (copiasAdministracion == 1) {
         // Into the document the run opened at start-up.
         imprimirEjemplar(true);
-        paso([&] { p_ProcesadorImpresion.FinalizarDocumento(); });
+        paso([&] { return p_ProcesadorImpresion.FinalizarDocumento(); });
 
         reiniciar("404");
         paso([&] { p_ProcesadorImpresion.booIniciarDocumento(); });
@@ -75,7 +75,7 @@ bool clsPresentacion::booObtenerSalidas(orv::clsGestorProgreso& p_GestorProgreso
             return booImprimirEtiquetas(p_GestorProgreso, p_booExistePresentador,
                                         p_ProcesadorImpresion);
         });
-        paso([&] { p_ProcesadorImpresion.FinalizarDocumento(); });
+        paso([&] { return p_ProcesadorImpresion.FinalizarDocumento(); });
     }
 
     reiniciar("402");
@@ -84,7 +84,7 @@ bool clsPresentacion::booObtenerSalidas(orv::clsGestorProgreso& p_GestorProgreso
         for (int16_t copia = 1; copia <= copiasInteresado; ++copia) {
             paso([&] { p_ProcesadorImpresion.booIniciarDocumento(); });
             imprimirEjemplar(false);
-            paso([&] { p_ProcesadorImpresion.FinalizarDocumento(); });
+            paso([&] { return p_ProcesadorImpresion.FinalizarDocumento(); });
         }
     }
     return paso.booCorrecto();

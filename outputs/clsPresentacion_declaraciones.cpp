@@ -194,15 +194,15 @@ bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_Declaracion, const Collec
     // The component has said why in its own box.
     if (resultado == 0) return false;
 
-    const int16_t numero = generador->intNumeroImagenes();
+    const int32_t numero = generador->intNumeroImagenes();
     // The record takes the first images; the barcode page prints the rest
     // in its places after them.
     std::size_t lugares = 0;
     paso([&] {
         if (!p_PDF347) throwError(err::kObjectRequired);
-        lugares = lugaresImagen(*p_PDF347, std::size_t(std::max<int16_t>(numero, 0)));
+        lugares = lugaresImagen(*p_PDF347, std::size_t(std::max<int32_t>(numero, 0)));
     });
-    for (int16_t i = 1; i <= numero; ++i) {
+    for (int32_t i = 1; i <= numero; ++i) {
         paso([&] {
             const std::string imagen = generador->varFicheroImagen(i).toString();
             p_colImagenes.push_back(imagen);

@@ -96,6 +96,8 @@ bool clsPresentacion::booSeleccionarUnidad(orv::clsGestorProgreso& p_GestorProgr
         const bool copiado = salida->booMostrar(copia, discos, unidad, aceptado);
         intNumeroDiscos = discos;
         p_booAceptado = aceptado;
+        booSinDestino = salida->booSinDestino();
+        colPiezasEscritas = salida->colPiezasEscritas();
         return copiado;
     });
     return paso.booCorrecto();

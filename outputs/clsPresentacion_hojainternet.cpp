@@ -153,7 +153,7 @@ bool clsPresentacion::booImprimirHojaInternet(Bintor& p_clsProcesadorImpresion,
     if (!p_clsGestorProgreso.booCancelado()) {
         if (!booImprimir(p_clsProcesadorImpresion, valores, "34706", "Modelo 347 - Hoja Internet"))
             paso.Fallar();
-        paso([&] { p_clsProcesadorImpresion.FinalizarDocumento(); });
+        paso([&] { return p_clsProcesadorImpresion.FinalizarDocumento(); });
     }
     return paso.booCorrecto();
 }

@@ -49,7 +49,9 @@ bool LineWriter::open(const std::string& path, Mode mode) {
     const std::string p = fs::native(path);
     // Non-blocking, so that a pipe at the path cannot hold the open up; it
     // is refused below like any file that is not a regular one.
-    int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644);
+    int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK;
+    if (mode == Mode::Create) flags |= O_EXCL | O_NOFOLLOW;
+    int fd = ::open(p.c_str(), flags, 0644);
     if (fd < 0) return false;
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||

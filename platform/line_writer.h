@@ -31,7 +31,10 @@ namespace orv::textfile {
 
 class LineWriter {
 public:
-    enum class Mode { Append, Truncate };
+    // Append: created when missing, else appended to. Truncate: the same,
+    // emptied first. Create: made anew, failing when anything (a file, a
+    // symbolic link) is already at the path.
+    enum class Mode { Append, Truncate, Create };
 
     LineWriter() = default;
     ~LineWriter();
@@ -39,9 +42,11 @@ public:
     LineWriter& operator=(const LineWriter&) = delete;
 
     // Opens the file for appending (Truncate: emptied first), created with
-    // mode 0644 when missing; a writer already open is closed first. False,
-    // with nothing changed at the path, when it cannot be opened or is not a
-    // regular file.
+    // mode 0644 when missing (Create: only made, never opened); a writer
+    // already open is closed first. False, with nothing changed at the path,
+    // when it cannot be opened or is not a regular file. Every later line
+    // goes through the descriptor opened here, whatever is put at the path
+    // meanwhile.
     bool open(const std::string& path, Mode mode = Mode::Append);
     bool isOpen() const { return fd_ >= 0; }
     // The path given to open() ("" when never opened).

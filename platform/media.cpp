@@ -195,7 +195,7 @@ int OutputFile::createUnique(const std::string& folder) {
         std::string name = "QK";
         for (int i = 0; i < 6; ++i) name += kChars[pick(random)];
         path_ = fs::withSlash(folder) + name + ".TMP";
-        fd_ = ::open(fs::native(path_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd_ = ::open(fs::native(path_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd_ >= 0) return 0;
         if (errno != EEXIST) break;
     }

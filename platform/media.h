@@ -59,7 +59,7 @@ public:
     int open(const std::string& path);
     // Makes a new file in `folder` under a name that is not in use:
     // "QK", six letters or digits and ".TMP" (a name that every disk file
-    // system can hold); mode 0666 less the process's umask.
+    // system can hold); mode 0600, as every file of taxpayer data.
     int createUnique(const std::string& folder);
     // Adds bytes to the buffer; never fails.
     void append(std::string_view bytes);

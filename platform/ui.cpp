@@ -138,6 +138,7 @@ bool ConsoleUi::chooseDrive(DriveWindow& window) {
     for (const auto& e : window.entries) line += "; " + text::toUtf8(e);
     std::fprintf(stderr, "%s -> Cancel\n", line.c_str());
     std::fflush(stderr);
+    window.unanswered = true;
     return false;
 }
 

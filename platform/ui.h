@@ -86,6 +86,9 @@ struct DriveWindow {
     std::string okCaption, cancelCaption;
     TwipsBox okBox, cancelBox;
     std::string iconFile;  // the window icon; "" or unreadable: none
+    // Set by a service that cancelled the window because nobody can answer
+    // it (no display): the cancel is no one's choice.
+    bool unanswered = false;
 };
 
 // What a progress window shows: its controls as their owner last set them.
@@ -189,7 +192,7 @@ public:
     // the chosen entry in `selected`; false for Cancel or the close box
     // (Escape does nothing). Where nobody can answer, it is cancelled.
     virtual bool chooseDrive(DriveWindow& window) {
-        (void)window;
+        window.unanswered = true;
         return false;
     }
 };
@@ -233,7 +236,8 @@ public:
     }
     // A ConsoleProgressView on stderr.
     std::unique_ptr<ProgressView> createProgressView(ProgressEvents events) override;
-    // Writes the window's title, count and entries to stderr and cancels it.
+    // Writes the window's title, count and entries to stderr and cancels it
+    // (unanswered).
     bool chooseDrive(DriveWindow& window) override;
 };
 

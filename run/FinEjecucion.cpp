@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "diskout/Destino.h"
 #include "outputs/clsPresentacion.h"
 #include "outside/bintor/Bintor.h"
 #include "platform/failure.h"
@@ -15,8 +16,12 @@
 #include "platform/ui.h"
 #include "progress/clsGestorProgreso.h"
 #include "rules/CodigosMensaje.h"
+#include "run/CopiarFichero.h"
+#include "run/FuncionesFicheros.h"
 #include "run/LecturaDatos.h"
 #include "services/ClsGestorErrores.h"
+#include "services/clsGestorParametros.h"
+#include "xmlfile/clsGestor_XML.h"
 
 namespace orv {
 
@@ -83,6 +88,12 @@ void clsMain::Lectura::Finalizar() {
         });
     } else {
         if (!booErrorGrave_) ObtenerSalidas();
+        // A filing that failed leaves nothing under the filing name, and no
+        // plain copy of another run's envelope.
+        if (booErrorGrave_) {
+            DescartarPresentacionInternet();
+            DescartarPiezasAnteriores();
+        }
         Paso([&] {
             const char* codigo = booErrorGrave_ ? "099" : "098";
             Anotar(0, codigo, "MEN", strMensaje(codigo, "MEN"), strReferenciaAdicional_);
@@ -134,7 +145,61 @@ void clsMain::Lectura::ObtenerSalidas() {
         antes = documentosEn(carpeta);
     });
     ProducirSalidas(impresion);
-    Paso([&] { AnunciarDocumentos(carpeta, antes); });
+    if (!booErrorGrave_) {
+        Paso([&] { AnunciarDocumentos(carpeta, antes); });
+        return;
+    }
+    // A run that fails leaves no output of its own: the printed copies and
+    // the disk pieces made before the failure go (the filing file goes with
+    // the closing entry).
+    Paso([&] {
+        // The names of documentosEn are the system's own.
+        std::error_code ec;
+        for (const std::string& d : documentosEn(carpeta))
+            if (!antes.count(d)) stdfs::remove(d, ec);
+    });
+    Paso([&] {
+        for (const std::string& pieza : presentacion_->colPiezasEscritas) fs::removeFile(pieza);
+    });
+}
+
+void clsMain::Lectura::DescartarPiezasAnteriores() {
+    if (!strFicheroInternet_.empty() || !presentacion_) return;
+    Paso([&] {
+        const std::string unidad =
+            text::trim(main_.m_GestorParametros->strParametro("UNIDAD"));
+        // A removable medium in the drive now may hold the disks of another
+        // presentation: only a fixed folder is cleared.
+        if (unidad.empty() || destino::booLetraDeUnidad(unidad) || !fs::isDirectory(unidad) ||
+            destino::booExtraible(unidad))
+            return;
+        // Never one of the run's own inputs, however named.
+        std::vector<std::string> entradas;
+        for (const std::string& entrada :
+             {strFicheroDatos_, main_.m_GestorParametros->strFicheroParametros}) {
+            const std::string carpeta = fs::folderOf(entrada);
+            if (booMismoFichero(carpeta.empty() ? "." : carpeta, unidad))
+                entradas.push_back(fs::nameOf(entrada));
+        }
+        destino::BorrarPiezas(unidad, "OP" + std::to_string(presentacion_->intEjercicio()),
+                              entradas);
+    });
+}
+
+void clsMain::Lectura::DescartarPresentacionInternet() {
+    // Only a name this run would write: a refused extension names none.
+    if (strFicheroInternet_.empty() || strExtraerExtension(strFicheroInternet_) != "347") return;
+    Paso([&] {
+        // Never one of the run's own inputs, whatever it is named.
+        if (booMismoFichero(strFicheroInternet_, strFicheroDatos_) ||
+            booMismoFichero(strFicheroInternet_, main_.m_GestorParametros->strFicheroParametros))
+            return;
+        if (fs::isRegularFile(strFicheroInternet_)) fs::removeFile(strFicheroInternet_);
+    });
+    Paso([&] {
+        const std::string& copia = main_.m_GestorXML->strQKANET;
+        if (!copia.empty() && fs::isRegularFile(copia)) fs::removeFile(copia);
+    });
 }
 
 void clsMain::Lectura::ProducirSalidas(Bintor& impresion) {
@@ -154,6 +219,9 @@ void clsMain::Lectura::ProducirSalidas(Bintor& impresion) {
             if (!presentacion_->booObtenerSalidas(progreso_, impresion, booPresentador_))
                 booErrorGrave_ = true;
         });
+    } else if (presentacion_->booSinDestino) {
+        // Nobody could choose a destination: no disk output, a failure.
+        Paso([&] { AnotarGrave(0, "308"); });
     } else if (!aceptado) {
         // The user declined the disks: nothing is printed. A disk file that
         // could not be built or written is that serious error alone.

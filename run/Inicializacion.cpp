@@ -1,7 +1,10 @@
 // The initialisation of a run: every component brought into working order,
 // strictly in order, up to the first step that fails.
+#include <filesystem>
 #include <utility>
+#include <vector>
 
+#include "diskout/Destino.h"
 #include "objects/clsgestorObjetos.h"
 #include "outside/bintor/Bintor.h"
 #include "outside/lustam/Lustam.h"
@@ -9,6 +12,7 @@
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+#include "run/CopiarFichero.h"
 #include "run/clsLstDescrip.h"
 #include "run/clsMain.h"
 #include "services/ClsGestorErrores.h"
@@ -56,6 +60,52 @@ private:
     bool fallo_ = false;
 };
 
+// The absolute form of a path with the links of its existing part resolved,
+// so that two names of one place compare equal before the file exists.
+std::string strLugar(const std::string& p_strRuta) {
+    std::error_code ec;
+    const auto absoluta = std::filesystem::absolute(fs::native(p_strRuta), ec);
+    const auto lugar = std::filesystem::weakly_canonical(absoluta, ec);
+    return ec ? std::string() : lugar.string();
+}
+
+bool booMismoLugar(const std::string& p_strRuta1, const std::string& p_strRuta2) {
+    if (booMismoFichero(p_strRuta1, p_strRuta2)) return true;
+    const std::string a = strLugar(p_strRuta1), b = strLugar(p_strRuta2);
+    return !a.empty() && a == b;
+}
+
+// The error file is only ever appended to: named like an output or a run
+// copy, the run's error lines would land in it. The text that refuses it,
+// or "" when it names none of them.
+std::string strErrorFicheroErrores(clsGestorParametros& p_Parametros) {
+    // The run copies of the program folder (clsMain.cpp).
+    std::vector<std::string> copias;
+    for (const char* nombre : {"QKAPAR.TXT", "QKADAT.TXT", "QKAERR.TXT"})
+        copias.push_back(fs::programFolder() + "/" + nombre);
+    const std::string errores = p_Parametros.strParametro("F_ERRORES");
+    const std::string internet = p_Parametros.strParametro("F_INTERNET");
+    std::string motivo;
+    if (!internet.empty()) {
+        if (booMismoLugar(errores, internet)) motivo = "el fichero de presentación por Internet"_a;
+    } else {
+        // The disk pieces: "OP" and the fiscal year, in the destination, in
+        // any letter case (the medium may not keep it).
+        const std::string unidad = text::trim(p_Parametros.strParametro("UNIDAD"));
+        std::string carpeta = fs::folderOf(errores);
+        if (carpeta.empty()) carpeta = errores.rfind('/', 0) == 0 ? "/" : ".";
+        if (!unidad.empty() && booMismoLugar(carpeta, unidad) &&
+            destino::booNombrePieza(text::upper(fs::nameOf(errores)), "OP2003"))
+            motivo = "una pieza del fichero en disco";
+    }
+    for (const std::string& copia : copias)
+        if (motivo.empty() && booMismoLugar(errores, copia))
+            motivo = "la copia " + fs::nameOf(copia) + " del programa";
+    if (motivo.empty()) return {};
+    return "Error en Fichero de Parámetros. El fichero de errores no puede ser "_a + motivo +
+           " en la entrada 'F_ERRORES' de la sección 'Parametros'"_a;
+}
+
 }  // namespace
 
 bool clsMain::booInicializarAplicacion() {
@@ -81,7 +131,9 @@ bool clsMain::booInicializarAplicacion() {
     });
     paso("Validando Fichero de parámetros ..."_a, [&] {
         std::string error;
-        if (parametros.booValidarParametros(error)) return true;
+        if (parametros.booValidarParametros(error))
+            error = strErrorFicheroErrores(parametros);
+        if (error.empty()) return true;
         ui::show(error, "Fichero INI", ui::Icon::Warning);
         return false;
     });
@@ -110,7 +162,10 @@ bool clsMain::booInicializarAplicacion() {
         m_GestorErrores->strFicheroErrores = parametros.strParametro("F_ERRORES");
         // The manager deletes only a regular file and says why it cannot.
         if (!m_GestorErrores->booEliminarFicheroErrores()) return false;
-        return m_GestorErrores->booInicializar(definiciones_.fLog);
+        if (!m_GestorErrores->booInicializar(definiciones_.fLog)) return false;
+        // Made now, so that a run that could not tell its outcome stops
+        // before it reads or produces anything.
+        return m_GestorErrores->booCrearFicheroErrores();
     });
     paso("Cargando definición de impresos ..."_a, [&] {
         if (!m_ProcesadorImpresion->booCargarDefinicionImpresos(strDefinicion("DEF_IMP.TXT")))

@@ -61,9 +61,17 @@ private:
     // filed or printed.
     void ValidarSinDeclaraciones();
     // The outputs the parameters choose; says on the standard output where
-    // each printed document went.
+    // each printed document went. When one fails, the printed documents and
+    // disk pieces it made are deleted, and none is told.
     void ObtenerSalidas();
     void ProducirSalidas(Bintor& p_Impresion);
+    // A run that closes with serious faults: the filing file at the filing
+    // name (one with the extension this run writes) and the plain copy of
+    // the envelope are deleted, whichever run made them.
+    void DescartarPresentacionInternet();
+    // The same for the disk pieces: every file of the set's names in the
+    // destination folder goes, unless the folder lies on a removable medium.
+    void DescartarPiezasAnteriores();
     void GrabarErrores();
 
     // The user cancelled in the progress window, or a stop signal came

@@ -134,6 +134,8 @@ bool clsMain::booRealizarDeclaraciones(clsGestorProgreso& p_GestorProgreso) {
     if (!quietly([&] { correcto = booInicializarAplicacion(); })) correcto = false;
     if (copias) quietly([&] { EliminarCopiasAnteriores(); });
     if (!correcto) {
+        // A start that failed after the error file was made leaves none.
+        quietly([&] { m_GestorErrores->DescartarFicheroErrores(); });
         bloqueoCopias_.close();
         return false;
     }

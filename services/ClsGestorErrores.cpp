@@ -95,11 +95,32 @@ bool ClsGestorErrores::booEliminarFicheroErrores() {
     return guard("Fichero de Errores", [&] {
         // Lines still held for the old file go with it.
         if (fichero_.isOpen()) fichero_.close();
+        creado_ = false;
         exigirFicheroNormal(strFicheroErrores);
         if (!fs::removeFile(strFicheroErrores))
             throwError(err::kPermissionDenied,
                        "No se puede borrar el fichero de errores '" + strFicheroErrores + "'");
     });
+}
+
+bool ClsGestorErrores::booCrearFicheroErrores() {
+    return guard("Fichero de Errores", [&] {
+        if (fichero_.isOpen()) fichero_.close();
+        if (strFicheroErrores.empty())
+            throwError(err::kFileNotFound, "No se ha indicado el fichero de errores");
+        if (!fichero_.open(strFicheroErrores, textfile::LineWriter::Mode::Create))
+            throwError(err::kPermissionDenied,
+                       "No se puede crear el fichero de errores '" + strFicheroErrores + "'");
+        creado_ = true;
+    });
+}
+
+void ClsGestorErrores::DescartarFicheroErrores() {
+    if (!creado_ || !fichero_.isOpen()) return;
+    creado_ = false;
+    const std::string ruta = fichero_.path();
+    fichero_.close();
+    if (fs::isRegularFile(ruta)) fs::removeFile(ruta);
 }
 
 bool ClsGestorErrores::booCerrarFicheroErrores() {
@@ -117,6 +138,7 @@ template <class F>
 bool ClsGestorErrores::booGrabar(F escribir) {
     if (!guard("Grabar Error", [&] {
             if (fichero_.isOpen() && fichero_.path() == strFicheroErrores) return;
+            creado_ = false;
             // Another file named: what was written to the one before is told now.
             if (fichero_.isOpen() && !fichero_.close())
                 throwError(err::kIo,

@@ -60,6 +60,19 @@ public:
     // the file cannot be deleted.
     bool booEliminarFicheroErrores();
 
+    // Creates the error file anew at strFicheroErrores (nothing may be at
+    // the name, not even a symbolic link) and keeps it open: every entry
+    // written later is appended through this one descriptor, whatever is
+    // put at the name meanwhile. A run calls it at its start, after
+    // booEliminarFicheroErrores, so that a file it cannot write stops it
+    // before anything is read or produced. False after a box titled
+    // "Fichero de Errores" when the file cannot be created.
+    bool booCrearFicheroErrores();
+    // A run that stops before its first entry leaves no error file: the file
+    // booCrearFicheroErrores made, while it is still open, is closed and
+    // deleted. Nothing else is touched.
+    void DescartarFicheroErrores();
+
     // Writes out what is held for the error file and closes it: True when
     // every line written since it was opened reached it (also when it is not
     // open); False after a box titled "Grabar Error" when one did not. The
@@ -113,6 +126,7 @@ private:
 
     std::shared_ptr<Lustam> lustam_;
     textfile::LineWriter fichero_;
+    bool creado_ = false;  // fichero_ is the file booCrearFicheroErrores made
     int32_t ancho_ = 0;  // of DESCRIPCION_ERROR, once the layout gave it
     std::string linea_;  // the line being written, its room kept
     std::string descripcionEnUnaLinea_;

@@ -54,6 +54,16 @@ std::string textoValidacion(const std::string& inicio, const CollectionPtr& defi
            campo(definicion, kClave) + "' de la sección '"_a + campo(definicion, kSeccion) + "'";
 }
 
+// The text as a 16-bit whole number, as the outputs convert it.
+bool cabeEnEntero16(const std::string& valor) {
+    try {
+        Variant(valor).toInt16();
+        return true;
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 clsGestorParametros::clsGestorParametros()
@@ -205,6 +215,11 @@ bool clsGestorParametros::booValidarParametros(std::string& p_strError) {
             } else if (tipo == "NUM") {
                 if (!valor.empty() && !regional::isNumeric(valor))
                     error = textoValidacion("No hay un dato numérico"_a, definicion);
+                // Every numeric parameter is a count of copies, which the
+                // outputs hold in 16 bits.
+                else if (!valor.empty() && !cabeEnEntero16(valor))
+                    error = textoValidacion(
+                        "Hay un número fuera del intervalo de -32.768 a 32.767"_a, definicion);
                 else if (obligatorio && !(val(valor) > 0))
                     error =
                         textoValidacion("Se espera un valor numérico mayor que 0"_a, definicion);

@@ -21,8 +21,8 @@ int16_t clsGeneradorBMP::booGenerarImagenes() {
                        "El fichero de datos "_a + strFicheroDatos_ + " no tiene ningún registro"_a);
         const barcode::Shape forma{intAjusteA_, intAjusteB_, booAjuste_};
         const std::vector<std::string> simbolos = barcode::pack(registros, forma);
-        if (simbolos.size() > 32767u)
-            throwError(err::kOverflow, "Los registros necesitan más de 32767 imágenes"_a);
+        if (simbolos.size() > static_cast<std::size_t>(INT32_MAX))
+            throwError(err::kOverflow, "Los registros necesitan más de 2147483647 imágenes"_a);
         for (const std::string& contenido : simbolos) {
             const std::string ruta = fs::makeTempFile(fs::tempFolder(), "QKB");
             if (ruta.empty())
@@ -40,9 +40,9 @@ int16_t clsGeneradorBMP::booGenerarImagenes() {
     return -1;
 }
 
-Variant clsGeneradorBMP::varFicheroImagen(const int16_t& p_intImagen) const {
+Variant clsGeneradorBMP::varFicheroImagen(const int32_t& p_intImagen) const {
     if (p_intImagen < 1 || p_intImagen > intNumeroImagenes()) return {};
-    return Variant(imagenes_[p_intImagen - 1]);
+    return Variant(imagenes_[static_cast<std::size_t>(p_intImagen) - 1]);
 }
 
 }  // namespace orv

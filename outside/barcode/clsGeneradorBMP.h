@@ -47,12 +47,13 @@ public:
     // deleted and the list is empty.
     int16_t booGenerarImagenes();
 
-    // The number of images the last call made.
-    int16_t intNumeroImagenes() const { return static_cast<int16_t>(imagenes_.size()); }
+    // The number of images the last call made, counted in 32 bits like the
+    // other counters: a declaration of many parties needs more than 32,767.
+    int32_t intNumeroImagenes() const { return static_cast<int32_t>(imagenes_.size()); }
 
     // The full path of image p_intImagen (1 to intNumeroImagenes), as a
     // text; Empty for another number.
-    Variant varFicheroImagen(const int16_t& p_intImagen) const;
+    Variant varFicheroImagen(const int32_t& p_intImagen) const;
 
 private:
     bool booAjuste_ = false;

@@ -150,9 +150,15 @@ bool Bintor::booImprimirImpreso(const CollectionPtr& p_colValores, const std::st
             // The sheet's images go once it is shown.
             const std::vector<bintor::Surface> images =
                 prepared.draw(cr, sheet, marca_ ? marca_->image.get() : nullptr);
+            // A context in an error state drew nothing after its fault: the
+            // page lacks content and has not been printed.
+            const cairo_status_t estado = cairo_status(cr);
             cairo_show_page(cr);
             cairo_destroy(cr);
             ++doc.sheets;
+            if (estado != CAIRO_STATUS_SUCCESS)
+                throwError(err::kIo, "No se ha podido dibujar el impreso \"" + p_strCodigo +
+                                         "\": " + cairo_status_to_string(estado));
         }
         if (doc.title.empty() && !p_strTitulo.empty()) {
             doc.title = p_strTitulo;
@@ -164,20 +170,28 @@ bool Bintor::booImprimirImpreso(const CollectionPtr& p_colValores, const std::st
     });
 }
 
-void Bintor::FinalizarDocumento() {
-    if (documentos_.empty()) return;
+bool Bintor::FinalizarDocumento() {
+    strDocumentoFinalizado_.clear();
+    if (documentos_.empty()) return true;
     std::unique_ptr<bintor::Document> doc = std::move(documentos_.back());
     documentos_.pop_back();
-    if (doc->sheets == 0) return;  // nothing printed: no file, no job
-    guard("Finalizar Documento", [&] {
+    if (doc->sheets == 0) return true;  // nothing printed: no file, no job
+    const bool guardado = guard("Finalizar Documento", [&] {
         cairo_surface_finish(doc->surface);
         bintor::check(doc->surface, "No se puede terminar el documento");
         strDocumentoFinalizado_ = bintor::keep(doc->workFile, strCarpetaDocumentos());
+    });
+    if (!guardado) {
+        strDocumentoFinalizado_.clear();
+        return false;
+    }
+    guard("Finalizar Documento", [&] {
         const std::string destino = bintor::destinationOf(strImpresora_);
         if (!destino.empty())
             bintor::sendToPrinter(destino, strDocumentoFinalizado_,
                                   doc->title.empty() ? "Modelo 347" : doc->title);
     });
+    return true;
 }
 
 }  // namespace orv

@@ -80,10 +80,15 @@ public:
                                     const std::string& p_strCodigo, const std::string& p_strTitulo);
 
     // Ends the document opened last: writes its PDF file and sends it to the
-    // printer (see above); a failure shows a box. Nothing without a document.
-    virtual void FinalizarDocumento();
+    // printer (see above); a failure shows a box. True when the document's
+    // PDF file was kept (also for no document, or one without pages, which
+    // give no file); False after the box when it could not be written, and
+    // strDocumentoFinalizado is then "". A printer that refuses the job
+    // shows its box; the PDF file stays the copy.
+    virtual bool FinalizarDocumento();
 
-    // The path of the PDF file of the last finished document ("" before).
+    // The path of the PDF file of the last document finished with a file
+    // ("" before, and after a FinalizarDocumento that wrote none).
     const std::string& strDocumentoFinalizado() const { return strDocumentoFinalizado_; }
 
 private:

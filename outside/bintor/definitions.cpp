@@ -109,6 +109,15 @@ Rect rectAt(const Line& l, int n, const Page& page, bool withHeight) {
     return r;
 }
 
+// The box of an image: one of no width or height would scale the drawing to
+// nothing and leave the rest of the page undrawn.
+Rect imageRectAt(const Line& l, int n, const Page& page) {
+    Rect r = rectAt(l, n, page, true);
+    if (r.w <= 0 || r.h <= 0)
+        l.fail("una imagen debe tener anchura y altura mayores que 0"_a);
+    return r;
+}
+
 double fontSize(const Line& l, int n) {
     return l.number(n, "el tamaño de letra"_a, 4, 72);
 }
@@ -149,13 +158,13 @@ void readItem(const std::string& kind, const std::string& raw, Page& page) {
             Field{l.key(2), rectAt(l, 3, page, false), fontSize(l, 6), l.align(7), l.bold(8)});
     } else if (kind == f::kImage) {
         Line l(raw, 6);
-        page.images.push_back(Image{l.key(2), rectAt(l, 3, page, true)});
+        page.images.push_back(Image{l.key(2), imageRectAt(l, 3, page)});
     } else if (kind == f::kSeries) {
         Line l(raw, 10);
         if (!page.series.empty()) l.fail("el impreso ya tiene una serie de imágenes"_a);
         Series s;
         l.key(2, &s.first);
-        s.slot = rectAt(l, 3, page, true);
+        s.slot = imageRectAt(l, 3, page);
         s.columns = l.whole(7, "el número de columnas"_a, 1, 50);
         s.rows = l.whole(8, "el número de filas"_a, 1, 50);
         s.dx = l.number(9, "dx", s.columns > 1 ? s.slot.w : 0, page.width);
@@ -170,7 +179,7 @@ void readItem(const std::string& kind, const std::string& raw, Page& page) {
         if (file.empty() || file.find('/') != std::string::npos ||
             file.find('\\') != std::string::npos)
             l.fail("la figura debe ser un nombre de fichero de la carpeta de imágenes"_a);
-        page.drawing.push_back(Figure{file, rectAt(l, 3, page, true)});
+        page.drawing.push_back(Figure{file, imageRectAt(l, 3, page)});
     } else if (kind == f::kSheet) {
         Line l(raw, 6);
         page.sheetNumbers.push_back(

@@ -91,6 +91,9 @@ void drawImage(cairo_t* cr, cairo_surface_t* img, const Rect& box) {
     const double w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
     double scale = 72.0 / kImageDpi;
     scale = std::min({scale, box.w * kPt / w, box.h * kPt / h});
+    // A scale of 0 would put the context in an error state that stops every
+    // later drawing of the page.
+    if (!(scale > 0) || w <= 0 || h <= 0) return;
     cairo_save(cr);
     cairo_translate(cr, box.x * kPt, box.y * kPt);
     cairo_scale(cr, scale, scale);

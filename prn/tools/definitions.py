@@ -107,6 +107,8 @@ MESSAGES = [
      "Unitatea ez dago prest"],
     ["307", "MEN", "No se encuentra la ruta",
      "Ez da bide-izena aurkitzen"],
+    ["308", "GRV", "No se ha indicado la unidad de destino de los discos y no hay quien la elija: no se ha generado el fichero en disco",
+     "Ez da diskoen helburuko unitatea adierazi eta ez dago inor hura aukeratzeko: ez da diskorako fitxategia sortu"],
     ["400", "MEN", "Imprimiendo los ejemplares",
      "Aleak inprimatzen"],
     ["401", "MEN", "Imprimiendo el ejemplar para la Administración",

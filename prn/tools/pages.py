@@ -217,7 +217,9 @@ def label(p, year, nif, name, seal):
     p.caption(31, 18.5, 95, "Soporte magnético", size=7)
     p.box(100, 12, 28, "", "Ejercicio", year, align="C")
     p.box(12, 24, 30, "", "NIF", nif)
-    p.box(42, 24, 86, "", "Apellidos y nombre o razón social", name)
+    # Smaller than the other values: the label has less room than the
+    # forms, and every name of 40 characters must fit.
+    p.box(42, 24, 86, "", "Apellidos y nombre o razón social", name, size=7)
     p.box(12, 32, 116, "", "Domicilio", (E, "CALLE"))
     p.box(12, 42, 50, "", "Número de registros", (E, "TOT_REG"), align="D")
     p.box(62, 42, 30, "", "Disco", (E, "DISCO_DE_DISCOS"), align="C")
@@ -230,9 +232,10 @@ def labels(positions):
     P, O = "PRESENTADOR", "PRESENTADOR_OT"
     collective = Page("34703", "Etiqueta de disco (presentación colectiva)", positions)
     label(collective, (P, "EJERCICIO"), (P, "NIF_PRE"), (P, "NOM"), None)
-    collective.box(12, 62, 48, "", "Municipio", (P, "MUNICIPIO"))
-    collective.box(60, 62, 20, "", "C. postal", (P, "COD_POS"), align="C")
-    collective.box(80, 62, 48, "", "Provincia", (P, "NOM_PRO"))
+    # A row of its own for each name, wide enough for the longest one.
+    collective.box(12, 62, 116, "", "Municipio", (P, "MUNICIPIO"))
+    collective.box(12, 70, 20, "", "C. postal", (P, "COD_POS"), align="C")
+    collective.box(32, 70, 96, "", "Provincia", (P, "NOM_PRO"))
     collective.caption(12, 78, 110, "Presentación colectiva", size=7, style="B")
     collective.field((O, "VERSION"), 80, 80, 48, size=6, align="D")
 

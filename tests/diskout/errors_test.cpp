@@ -91,6 +91,23 @@ TEST(Errores, CancelAtAnErrorBoxDeletesDiskAndScratchFiles) {
     EXPECT_TRUE(copia.ficherosQKA().empty());
 }
 
+// A copy that failed midway left its first pieces under their final names:
+// a set that cannot be completed is deleted.
+TEST(Errores, ACopyThatFailsMidwayLeavesNoPieceOfItsSet) {
+    test::Medios sinMedios;
+    test::Copia copia;
+    // The second piece cannot take its name: a folder with a file in it.
+    std::filesystem::create_directory(copia.destino.file("OP2003.002"));
+    copia.destino.write("OP2003.002/x", "x");
+    test::escribirDisco(copia.disco, kDosPiezas);
+    EXPECT_FALSE(copia.mostrar(copia.destino.path()));  // the box answers Cancel
+    EXPECT_EQ(copia.ui->messages.size(), 1u);
+    EXPECT_EQ(test::nombres(copia.destino.path()), std::vector<std::string>{"OP2003.002"});
+    EXPECT_EQ(copia.discos, 0);
+    EXPECT_FALSE(fs::exists(copia.disco));
+    EXPECT_TRUE(copia.ficherosQKA().empty());
+}
+
 TEST(Errores, DriveLettersNameNoFolderHereAndFailNamingTheValue) {
     struct Case {
         std::string unidad, named;

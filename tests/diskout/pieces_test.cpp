@@ -1,6 +1,9 @@
 // The cut of the disk file into pieces, their names and contents, on a
 // fixed folder (no disk prompts).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "fixture.h"
 #include "platform/text.h"
@@ -93,6 +96,40 @@ TEST(Piezas, APieceReplacesAFileOfItsName) {
     const std::string content = test::escribirDisco(copia.disco, {{2, 250}});
     ASSERT_TRUE(copia.mostrar(copia.destino.path()));
     EXPECT_TRUE(test::readAll(copia.destino.file("OP2003")) == content);
+}
+
+// Pieces of an earlier set stayed beside the new one under names a host
+// reads as part of it (an old ".001" beside a new single piece, an old
+// ".003" after a two-piece set).
+TEST(Piezas, NoPieceOfAnEarlierSetStaysBesideTheNewOne) {
+    struct Case {
+        const char* what;
+        std::vector<test::Lineas> lines;
+        std::vector<std::string> left;
+    } cases[] = {
+        {"one piece", {{10, 250}}, {"OP2003", "OP2003.TXT", "OTRO", "carpeta"}},
+        {"two pieces", {{5601, 250}}, {"OP2003.001", "OP2003.002", "OP2003.TXT", "OTRO", "carpeta"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Medios sinMedios;
+        test::Copia copia;
+        for (const char* viejo : {"OP2003", "OP2003.001", "OP2003.003", "OP2003.1234", "OP2003.TXT", "OTRO"})
+            copia.destino.write(viejo, "OLD\r\n");
+        std::filesystem::create_directory(copia.destino.file("carpeta"));
+        test::escribirDisco(copia.disco, c.lines);
+        ASSERT_TRUE(copia.mostrar(copia.destino.path()));
+        EXPECT_EQ(test::nombres(copia.destino.path()), c.left);
+        for (const std::string& n : test::nombres(copia.destino.path())) {
+            if (n.rfind("OP2003.0", 0) == 0 || n == "OP2003") {
+                EXPECT_NE(test::readAll(copia.destino.file(n)), "OLD\r\n") << n;
+            }
+        }
+        // Pieces hold taxpayer data.
+        struct stat st;
+        ASSERT_EQ(::stat(copia.destino.file(c.left[0]).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+    }
 }
 
 TEST(Piezas, AMissingDiskFileCopiesNothing) {

@@ -57,11 +57,11 @@ TEST(Avisos, EachPieceIsAskedForOnItsOwnDiskAndWrittenWholeBeforeTheNext) {
     EXPECT_TRUE(copia.ficherosQKA().empty());
 }
 
-TEST(Avisos, CancelAtAPromptStopsTheCopyAndDeletesDiskAndScratchFiles) {
+TEST(Avisos, CancelAtAPromptStopsTheCopyAndDeletesDiskScratchAndWrittenPieces) {
     struct Case {
         int cancelAt;  // the prompt answered with Cancel (from 1)
         std::vector<std::string> left;
-    } cases[] = {{1, {}}, {2, {"OP2003.001"}}};
+    } cases[] = {{1, {}}, {2, {}}};  // the piece written before the cancel goes too
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cancelAt);
         test::Medios medios;

@@ -124,6 +124,7 @@ TEST(Unidades, WithoutADisplayTheWindowIsCancelled) {
     w.title = "Seleccione la unidad de destino";
     w.entries = {"/media/usb  (/dev/sdb1, vfat)"};
     EXPECT_FALSE(console.chooseDrive(w));
+    EXPECT_TRUE(w.unanswered);  // nobody's choice: the copy has no destination
 }
 
 }  // namespace

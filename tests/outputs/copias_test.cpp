@@ -2,6 +2,8 @@
 // progress of each copy, and the disk labels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/text.h"
 #include "salidas_fixture.h"
 
@@ -113,6 +115,16 @@ TEST(Copias, APageThePrintProcessorRefusedFailsTheOutput) {
     EXPECT_FALSE(imprimir(run, true));
     EXPECT_EQ(run.bintor.codigos(), (Llamadas{"34700", "34701", "34702", "34701", "34702", "34703",
                                               "34700", "34701", "34701"}));
+}
+
+// A document whose file could not be written was a lost copy reported as
+// printed: it fails the copies, and the other documents are still made.
+TEST(Copias, ADocumentThatCouldNotBeWrittenFailsTheOutput) {
+    SalidasFixture run;
+    run.cargar(true, 2);
+    run.bintor.finFallido = true;
+    EXPECT_FALSE(imprimir(run, true));
+    EXPECT_EQ(std::count(run.bintor.llamadas.begin(), run.bintor.llamadas.end(), "fin"), 3);
 }
 
 TEST(Copias, ACountThatIsNotANumberOrNoDeclarationFailsWithItsBox) {

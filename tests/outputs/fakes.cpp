@@ -36,8 +36,9 @@ bool BintorGrabador::booImprimirImpreso(const CollectionPtr& p_colValores,
     return rechazadas.count(p_strCodigo) == 0;
 }
 
-void BintorGrabador::FinalizarDocumento() {
+bool BintorGrabador::FinalizarDocumento() {
     llamadas.push_back("fin");
+    return !finFallido;
 }
 
 std::vector<std::string> BintorGrabador::codigos() const {

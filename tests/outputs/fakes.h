@@ -38,13 +38,15 @@ public:
     std::vector<Pagina> paginas;
     // Page codes reported as not printed.
     std::set<std::string> rechazadas;
+    // Every document's file reported as not written.
+    bool finFallido = false;
     // Fills the progress part of each page, when set.
     std::function<void(Pagina&)> estado;
 
     bool booIniciarDocumento() override;
     bool booImprimirImpreso(const CollectionPtr& p_colValores, const std::string& p_strCodigo,
                             const std::string& p_strTitulo) override;
-    void FinalizarDocumento() override;
+    bool FinalizarDocumento() override;
 
     std::vector<std::string> codigos() const;
 

@@ -244,7 +244,7 @@ TEST(PaginaCodigos, ImagesBeyondTheRecordsPlacesFollowInOrderOnFurtherBarcodePag
     generador.strFicheroDatos(run.presentacion->colDeclaraciones.first().strFicheroPDF);
     ASSERT_NE(generador.booGenerarImagenes(), 0);
     std::vector<std::string> esperadas;
-    for (int16_t i = 1; i <= generador.intNumeroImagenes(); ++i) {
+    for (int32_t i = 1; i <= generador.intNumeroImagenes(); ++i) {
         const std::string imagen = generador.varFicheroImagen(i).toString();
         esperadas.push_back(test::readAll(imagen));
         fs::removeFile(imagen);

@@ -159,6 +159,32 @@ TEST_F(BarcodeImages, SeveralHundredRecordsComeBackFromTheImagesAndFromThePrinte
     EXPECT_TRUE(cajas_->messages.empty()) << cajas_->messages[0].text;
 }
 
+// A declaration of many parties needed more than 32,767 images, which a
+// 16-bit count refused: its administration form had no barcode page.
+TEST_F(BarcodeImages, MoreThan32767ImagesAreMadeAndCounted) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "this many images are measured in the optimised build";
+#endif
+    // Small symbols that hold one record each.
+    std::string todos;
+    const int kRegistros = 32800;
+    for (int i = 0; i < kRegistros; ++i) {
+        std::string r = std::to_string(i);
+        r.resize(8, 'A');
+        todos += r + "\r\n";
+    }
+    clsGeneradorBMP gen;
+    gen.intAjusteA(2);
+    gen.intAjusteB(10);
+    gen.strFicheroDatos(dir_.write("QKP.TXT", todos));
+    ASSERT_EQ(gen.booGenerarImagenes(), -1);
+    const int32_t n = gen.intNumeroImagenes();
+    EXPECT_GT(n, 32767);
+    EXPECT_EQ(test::pdf417Symbols(gen.varFicheroImagen(n).toString()).at(0).substr(0, 5),
+              std::to_string(kRegistros - 1));
+    for (int32_t i = 1; i <= n; ++i) fs::removeFile(gen.varFicheroImagen(i).toString());
+}
+
 TEST_F(BarcodeImages, LastSymbolKeepsItsSizeUnlessTheSettingTrimsIt) {
     const std::string datos = dir_.write("QKP.TXT", joined(declaracion(12)));
     for (bool ajuste : {false, true}) {

@@ -139,11 +139,24 @@ TEST_F(PrintProcessor, PagesGoToTheDocumentOpenedLastAndEachEndedDocumentIsOneFi
 
     // A document without pages leaves no file; ending none does nothing.
     ASSERT_TRUE(bintor_.booIniciarDocumento());
-    bintor_.FinalizarDocumento();
-    bintor_.FinalizarDocumento();
-    EXPECT_EQ(bintor_.strDocumentoFinalizado(), primero);
+    EXPECT_TRUE(bintor_.FinalizarDocumento());
+    EXPECT_TRUE(bintor_.FinalizarDocumento());
+    EXPECT_EQ(bintor_.strDocumentoFinalizado(), "");
     EXPECT_EQ(kept().size(), 2u);
     EXPECT_TRUE(cajas_->messages.empty());
+}
+
+// A document whose file could not be kept was lost with nothing but a box:
+// its caller now learns it from the result.
+TEST_F(PrintProcessor, ADocumentThatCannotBeKeptIsAFailure) {
+    dir_.write("IMPRESOS", "x\r\n");  // no folder can be made there
+    CollectionPtr v = newCollection();
+    ASSERT_TRUE(bintor_.booIniciarDocumento());
+    ASSERT_TRUE(bintor_.booImprimirImpreso(v, "34700", "uno"));
+    EXPECT_FALSE(bintor_.FinalizarDocumento());
+    EXPECT_EQ(bintor_.strDocumentoFinalizado(), "");
+    ASSERT_EQ(cajas_->messages.size(), 1u);
+    EXPECT_EQ(cajas_->messages[0].title, "Finalizar Documento");
 }
 
 TEST_F(PrintProcessor, DocumentNeverEndedLeavesNothing) {
@@ -240,6 +253,13 @@ TEST(PrintDefinitions, FaultOfTheFileNamesItsLineAndKeepsTheDefinitionsHeld) {
         {"IMPRESO|1|210|297|x\r\nIMPRESO|1|210|297|y\r\n", "ya está definido"},
         {"IMPRESO|1|210|297|x\r\nCOSA|1\r\n", "COSA"},
         {"# nada\r\n", "ningún impreso"},
+        // An image box of no width or height drew the rest of its page as
+        // nothing while the page counted as printed.
+        {"IMPRESO|P1|210|297|prueba\r\nTEXTO|10|10|100|12|I|N|ANTES\r\n"
+         "FIGURA|K347ESC.BMP|10|20|0|12\r\n",
+         "línea 3: una imagen debe tener anchura y altura mayores que 0"},
+        {"IMPRESO|1|210|297|x\r\nIMAGEN|K_10|5|5|30|0\r\n", "línea 2: una imagen"},
+        {"IMPRESO|1|210|297|x\r\nSERIE|K_10|5|5|0|10|1|1|0|0\r\n", "línea 2: una imagen"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.contenido);

@@ -147,6 +147,31 @@ TEST(TextFile, LineWriterReportsWhatItCouldNotWrite) {
 
 // Lines appended through a writer reach the file when the run stops early:
 // the writer is released, or the process ends through std::exit.
+// A link planted at the name of a file made at its first write took the
+// lines into the link's target: made anew at the start, the file keeps its
+// name, and its lines go through its own descriptor whatever is put there.
+TEST(TextFile, LineWriterMadeAnewNeverFollowsALinkAndKeepsItsDescriptor) {
+    TempDir d;
+    const std::string victima = d.write("victim", "VICTIM\r\n");
+    const std::string enlace = d.file("link.txt");
+    ASSERT_EQ(::symlink(victima.c_str(), enlace.c_str()), 0);
+    textfile::LineWriter w;
+    EXPECT_FALSE(w.open(enlace, textfile::LineWriter::Mode::Create));
+    EXPECT_FALSE(w.open(victima, textfile::LineWriter::Mode::Create));  // a file is there
+
+    const std::string f = d.file("errores.txt");
+    ASSERT_TRUE(w.open(f, textfile::LineWriter::Mode::Create));
+    ASSERT_TRUE(w.append("one"));
+    ASSERT_TRUE(w.flush());
+    // The name taken over by a link: the writer's lines stay its own.
+    ASSERT_EQ(::rename(f.c_str(), d.file("moved.txt").c_str()), 0);
+    ASSERT_EQ(::symlink(victima.c_str(), f.c_str()), 0);
+    ASSERT_TRUE(w.append("two"));
+    ASSERT_TRUE(w.close());
+    EXPECT_EQ(readAll(victima), "VICTIM\r\n");
+    EXPECT_EQ(readAll(d.file("moved.txt")), "one\r\ntwo\r\n");
+}
+
 TEST(TextFile, LineWriterLosesNothingWhenTheRunStopsEarly) {
     TempDir d;
     const std::string f = d.file("early.txt");

@@ -157,7 +157,7 @@ TEST_F(PrintedPages, EveryFieldNamesAPositionOfThePageObjectsAndEveryShownValueH
             EXPECT_TRUE(c.campos.count(clave(o, p))) << par << " has no field on the page";
         }
     }
-    EXPECT_TRUE(cajas->messages.empty()) << cajas->messages[0].text;
+    for (const auto& m : cajas->messages) ADD_FAILURE() << m.text;
 }
 
 TEST_F(PrintedPages, ValuesAsLongAsTheDictionaryAllowsFitTheirFields) {
@@ -167,7 +167,9 @@ TEST_F(PrintedPages, ValuesAsLongAsTheDictionaryAllowsFitTheirFields) {
     bintor.strRutaImagenes(prn("_WMF"));
     ASSERT_TRUE(bintor.booCargarDefinicionImpresos(prn("DEF_IMP.TXT")));
     ASSERT_TRUE(bintor.booIniciarDocumento());
-    const std::string letras = "GARCIA MARTINEZ ECHEVERRIA SUMINISTROS ";
+    // The widest text a property admits: its whole length of the widest
+    // capital. A valid name of 37 "W" and " SA" did not fit the labels.
+    const std::string letras = "W";
     for (const Impreso& i : kImpresos) {
         SCOPED_TRACE(i.codigo);
         CollectionPtr valores = newCollection();
@@ -193,7 +195,7 @@ TEST_F(PrintedPages, ValuesAsLongAsTheDictionaryAllowsFitTheirFields) {
         }
         EXPECT_TRUE(bintor.booImprimirImpreso(valores, i.codigo, "t"));
     }
-    EXPECT_TRUE(cajas->messages.empty()) << cajas->messages[0].text;
+    for (const auto& m : cajas->messages) ADD_FAILURE() << m.text;
 }
 
 }  // namespace

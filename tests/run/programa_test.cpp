@@ -108,7 +108,7 @@ TEST(Arranque, AnErrorFileThatCannotBeWrittenGivesStatus2) {
     a.parametros(Datos().ejemplo(), {"F_ERRORES=" + a.trabajo.file("NINGUNA/ERRORES.TXT")});
     Resultado r = a.ejecutar();
     EXPECT_EQ(r.estado, 2) << r.errores;
-    EXPECT_NE(r.errores.find("Grabar Error"), std::string::npos) << r.errores;
+    EXPECT_NE(r.errores.find("Fichero de Errores"), std::string::npos) << r.errores;
 }
 
 TEST(Arranque, WithoutArgumentsOrDisplayTheProgramSaysHowToStartIt) {

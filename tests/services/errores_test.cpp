@@ -269,6 +269,34 @@ TEST_F(ErroresTest, OldErrorFileIsDeletedOnlyWhenItIsARegularFile) {
     EXPECT_NE(ui->messages[1].text.find("no es un fichero normal"), std::string::npos);
 }
 
+// A run that could not write its error file produced its outputs and lost
+// its outcome: the file is made at the start, anew, and its entries go
+// through that opening; a start that fails later takes it away again.
+TEST_F(ErroresTest, TheErrorFileIsMadeAnewAtTheStartAndDiscardedWhenTheStartFails) {
+    ASSERT_TRUE(gestor.booCrearFicheroErrores());
+    EXPECT_TRUE(fs::isRegularFile(gestor.strFicheroErrores));
+    ASSERT_TRUE(gestor.booGrabarError(entrada(1, "801", "GRV", "Uno", "A")));
+    ASSERT_TRUE(gestor.booCerrarFicheroErrores());
+    EXPECT_EQ(lineas().size(), 1u);
+
+    // Something at the name already: nothing is made, a box says why.
+    EXPECT_FALSE(gestor.booCrearFicheroErrores());
+    gestor.strFicheroErrores = dir.file("no/folder/errores.txt");
+    EXPECT_FALSE(gestor.booCrearFicheroErrores());
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_EQ(ui->messages[0].title, "Fichero de Errores");
+
+    gestor.strFicheroErrores = dir.file("nuevo.txt");
+    ASSERT_TRUE(gestor.booCrearFicheroErrores());
+    gestor.DescartarFicheroErrores();
+    EXPECT_FALSE(fs::exists(dir.file("nuevo.txt")));
+    // Only the file it made: one written to by name stays.
+    gestor.strFicheroErrores = dir.file("errores.txt");
+    ASSERT_TRUE(gestor.booGrabarError(entrada(2, "802", "GRV", "Dos", "B")));
+    gestor.DescartarFicheroErrores();
+    EXPECT_TRUE(fs::exists(dir.file("errores.txt")));
+}
+
 TEST(ErroresInicio, WithoutItsLayoutTheManagerFailsAtStart) {
     ui::ScopedRecordingUi ui;
     ClsGestorErrores g;

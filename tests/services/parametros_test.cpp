@@ -86,6 +86,10 @@ TEST_F(ParametrosTest, ValidationTextsNameTheKeyAndSection) {
     const std::string B =
         "Error en Fichero de Parámetros. Se espera un valor numérico mayor que 0 en la entrada "_a;
     const std::string C = "Error en Fichero de Parámetros. Se espera un valor en la entrada "_a;
+    // A copy count beyond what the outputs hold is refused before anything
+    // is written.
+    const std::string D = "Error en Fichero de Parámetros. Hay un número fuera del intervalo de "
+                          "-32.768 a 32.767 en la entrada "_a;
     const std::string where = "'Clave' de la sección 'Sec'"_a;
     struct Case {
         std::string required, type, value, error;
@@ -96,6 +100,8 @@ TEST_F(ParametrosTest, ValidationTextsNameTheKeyAndSection) {
         {"N", "NUM", "", ""},     {"N", "NUM", "x", A},
         {"s", "NUM", "", ""},   // only "S" makes it required
         {"S", " num ", "", B},  // the type is trimmed and upper-cased
+        {"S", "NUM", "99999999999999", D}, {"N", "NUM", "32768", D},
+        {"N", "NUM", "-32769", D},         {"S", "NUM", "32767", ""},
         {"S", "TXT", "", C},      {"S", "TXT", "x", ""},
         {"N", "TXT", "", ""},     {"S", "FEC", "", ""},  // other types are not tested
     };
