@@ -96,9 +96,16 @@ bool ClsGestorErrores::booEliminarFicheroErrores() {
         // Lines still held for the old file go with it.
         if (fichero_.isOpen()) fichero_.close();
         exigirFicheroNormal(strFicheroErrores);
-        if (!fs::removeFile(strFicheroErrores))
+        if (!fs::removeFile(strFicheroErrores)) {
+            // Without a file there, it is the folder that refused the
+            // change: the file could not be created in it either.
+            if (!fs::exists(strFicheroErrores))
+                throwError(err::kPermissionDenied,
+                           "No se puede crear el fichero de errores '" + strFicheroErrores +
+                               "' en su carpeta");
             throwError(err::kPermissionDenied,
                        "No se puede borrar el fichero de errores '" + strFicheroErrores + "'");
+        }
     });
 }
 
