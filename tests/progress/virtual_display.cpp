@@ -343,6 +343,14 @@ void Person::click(const Window& w, int x, int y) {
     XSync(dpy_, False);
 }
 
+void Person::move(Window& w, int x, int y) {
+    XMoveWindow(dpy_, w.id, x, y);
+    XSync(dpy_, False);
+    w.x = x;
+    w.y = y;
+    pause(300);  // time to draw what it uncovered
+}
+
 void Person::minimise(const Window& w) {
     XEvent e{};
     e.xclient.type = ClientMessage;

@@ -86,6 +86,8 @@ public:
     void click(const Window& w, int x, int y);
     // What the window manager sends for a click on the close box.
     void clickCloseBox(const Window& w);
+    // Moves a window (without a window manager: as a user would drag it).
+    void move(Window& w, int x, int y);
     // Asks the window manager to minimise the window, as its minimise
     // button does.
     void minimise(const Window& w);
