@@ -100,6 +100,7 @@ struct ProgressLook {
         double left = 0, top = 0, width = 0, height = 0;
         bool visible = true;
         std::string text;
+        bool enabled = true;  // false: greyed, and it takes no click
     };
     enum class Back { Blue, Menu };  // the percentage label's back colour
 

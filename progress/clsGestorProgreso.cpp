@@ -105,6 +105,11 @@ void clsGestorProgreso::strMensajeCancelacion(const std::string& p_strMensaje) {
     frm_->strMensajeCancelacion = p_strMensaje;
 }
 
+void clsGestorProgreso::booCancelable(bool p_booCancelable) {
+    quietly([&] { frm_->controls().cancel.enabled = p_booCancelable; });
+    quietly([&] { frm_->refresh(); });
+}
+
 bool clsGestorProgreso::booCancelado() const {
     return frm_ && frm_->booCancelado;
 }

@@ -60,6 +60,11 @@ public:
     // True once the user has confirmed the cancel question (from the Cancel
     // button or the close box); never set back.
     bool booCancelado() const;
+    // Whether the run can still stop (True at the start). While False the
+    // Cancel button is greyed and takes no click, and the close box asks
+    // nothing and leaves the window open: a cancel confirmed then could not
+    // be acted on. The window is repainted.
+    void booCancelable(bool p_booCancelable);
 
 private:
     std::unique_ptr<frmProgreso> frm_;

@@ -91,6 +91,9 @@ bool frmProgreso::confirmCancel() {
 }
 
 void frmProgreso::cmdCancelar_Click() {
+    // A click that reached a disabled button (queued before it was disabled)
+    // is not acted on.
+    if (!look_.cancel.enabled) return;
     quietly([&] {
         if (confirmCancel()) booCancelado = true;
     });
@@ -98,6 +101,8 @@ void frmProgreso::cmdCancelar_Click() {
 
 bool frmProgreso::Form_QueryUnload() {
     bool close = false;
+    // While the run cannot stop there is nothing to ask: the window stays.
+    if (!look_.cancel.enabled) return false;
     quietly([&] {
         if (confirmCancel()) {
             booCancelado = true;

@@ -57,6 +57,9 @@ void AnunciarDocumentos(const std::string& p_strCarpeta, const std::set<std::str
 }  // namespace
 
 void clsMain::Lectura::Finalizar() {
+    // The window handles no more events before the cancel is read for the
+    // last time: from here on a Cancel could not be acted on.
+    Paso([&] { progreso_.booCancelable(false); });
     Paso([&] { ui::current().setBusy(false); });
     Paso([&] { lector_.close(); });
     Paso([&] { ui::current().setBusy(true); });

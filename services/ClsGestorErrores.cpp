@@ -97,9 +97,16 @@ bool ClsGestorErrores::booEliminarFicheroErrores() {
         if (fichero_.isOpen()) fichero_.close();
         creado_ = false;
         exigirFicheroNormal(strFicheroErrores);
-        if (!fs::removeFile(strFicheroErrores))
+        if (!fs::removeFile(strFicheroErrores)) {
+            // Without a file there, it is the folder that refused the
+            // change: the file could not be created in it either.
+            if (!fs::exists(strFicheroErrores))
+                throwError(err::kPermissionDenied,
+                           "No se puede crear el fichero de errores '" + strFicheroErrores +
+                               "' en su carpeta");
             throwError(err::kPermissionDenied,
                        "No se puede borrar el fichero de errores '" + strFicheroErrores + "'");
+        }
     });
 }
 

@@ -80,7 +80,7 @@ bool runDriveWindow(DriveWindow& window) {
     const int innerH = std::max(px(window.size.height - kFrameHeight), bottom + kBottomMargin);
 
     bool accepted = false;
-    Fl_Double_Window win(innerW, innerH);
+    DialogWindow win(innerW, innerH);
     win.copy_label(utf8(window.title).c_str());
     setWindowIcon(win, window.iconFile);
 

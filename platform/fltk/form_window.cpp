@@ -55,7 +55,7 @@ bool runForm(FormSpec& form, const FileChooser& choose) {
     const TwipsBox &ok = layout.ok, &cancel = layout.cancel;
 
     bool accepted = false;
-    Fl_Double_Window win(px(layout.innerWidth), px(layout.innerHeight));
+    DialogWindow win(px(layout.innerWidth), px(layout.innerHeight));
     win.copy_label(utf8(form.title).c_str());
     std::vector<Entry> entries;
     std::deque<ListItems> lists;
@@ -114,7 +114,7 @@ bool runForm(FormSpec& form, const FileChooser& choose) {
 
     hideOnCloseBox(win);
     centreOnScreen(win);
-    runModal(win, firstEntry ? firstEntry : okButton);
+    runModal(win, firstEntry ? firstEntry : okButton, [&win] { asFixedDialog(win, true); });
 
     if (!accepted) return false;
     for (const auto& e : entries) e.row->text = e.text();

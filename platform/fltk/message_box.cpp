@@ -84,13 +84,14 @@ std::vector<ButtonDef> buttonsOf(Buttons b) {
     return {ok};
 }
 
-// The answer of Escape and the close box; none in a Yes/No box.
-std::optional<Answer> escapeAnswer(Buttons b) {
+// The answer of Escape and the close box: the box is refused, which in a
+// Yes/No box is No.
+Answer escapeAnswer(Buttons b) {
     switch (b) {
         case Buttons::Ok:
             return Answer::Ok;
         case Buttons::YesNo:
-            return std::nullopt;
+            return Answer::No;
         default:
             return Answer::Cancel;
     }
@@ -115,7 +116,7 @@ Answer runMessageBox(const Message& m) {
     const int winH = kMargin + topH + kMargin + kButtonH + kMargin;
 
     std::optional<Answer> answer;
-    Fl_Double_Window win(winW, winH);
+    DialogWindow win(winW, winH);
     win.copy_label(utf8(m.title).c_str());
     if (hasIcon) new IconBox(kMargin, kMargin, m.icon);
     auto* t = new PlainText(textX, kMargin + (topH - th) / 2, tw, th,
@@ -141,16 +142,14 @@ Answer runMessageBox(const Message& m) {
     }
     win.end();
     // Escape and the close box are answered alike.
-    std::optional<Answer> onEscape = escapeAnswer(m.buttons);
     std::function<void()> escape = [&] {
-        if (!onEscape) return;
-        answer = onEscape;
+        answer = escapeAnswer(m.buttons);
         win.hide();
     };
     win.callback([](Fl_Widget*, void* data) { (*static_cast<std::function<void()>*>(data))(); },
                  &escape);
     centreOnScreen(win);
-    runModal(win, focus);
+    runModal(win, focus, [&win] { asFixedDialog(win, true); });
     return answer.value_or(defaultAnswer(m));
 }
 

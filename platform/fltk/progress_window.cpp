@@ -31,7 +31,7 @@ void place(Fl_Widget& w, const ProgressLook::Control& c, double dx = 0, double d
 
 FltkProgressView::FltkProgressView(ProgressEvents events, const FltkUi& ui)
     : events_(std::move(events)), ui_(ui) {
-    win_ = std::make_unique<Fl_Double_Window>(1, 1);
+    win_ = std::make_unique<DialogWindow>(1, 1);
     frame_ = new Fl_Box(FL_ENGRAVED_FRAME, 0, 0, 1, 1, nullptr);
     process_ = new PlainText(0, 0, 1, 1, FL_ALIGN_CENTER | FL_ALIGN_WRAP);
     bar_ = new PlainText(0, 0, 1, 1, FL_ALIGN_CENTER);
@@ -70,7 +70,10 @@ void FltkProgressView::apply(const ProgressLook& look) {
     const int w = std::max(1, px(look.width - kBorderTwips)),
               h = std::max(1, px(look.height - kBorderTwips));
     if (w != win_->w() || h != win_->h()) win_->size(w, h);
-    win_->copy_label(utf8(look.caption).c_str());
+    // Each caption set is a change of the window's properties that a window
+    // manager handles: the caption is set only when it is another.
+    const std::string caption = utf8(look.caption);
+    if (!win_->label() || caption != win_->label()) win_->copy_label(caption.c_str());
     place(*process_, look.process);
     process_->text(look.process.text);
     place(*frame_, look.frame);
@@ -82,6 +85,12 @@ void FltkProgressView::apply(const ProgressLook& look) {
     general_->text(look.general.text);
     place(*cancel_, look.cancel);
     cancel_->caption(look.cancel.text);
+    if (look.cancel.enabled != (cancel_->active() != 0)) {
+        if (look.cancel.enabled)
+            cancel_->activate();
+        else
+            cancel_->deactivate();
+    }
 }
 
 void FltkProgressView::draw() {

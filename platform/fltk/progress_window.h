@@ -10,6 +10,7 @@
 
 namespace orv::ui::fltk {
 
+class DialogWindow;
 class FltkUi;
 class PlainText;
 class PushButton;
@@ -33,7 +34,7 @@ private:
 
     ProgressEvents events_;
     const FltkUi& ui_;
-    std::unique_ptr<Fl_Double_Window> win_;
+    std::unique_ptr<DialogWindow> win_;
     Fl_Widget* frame_;
     PlainText *process_, *bar_, *percent_, *general_;
     PushButton* cancel_;

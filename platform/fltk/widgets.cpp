@@ -58,7 +58,9 @@ PushButton::PushButton(int x, int y, int w, int h, const std::string& cp1252Capt
 }
 
 void PushButton::caption(const std::string& cp1252Caption) {
-    copy_label(utf8(cp1252Caption).c_str());
+    const std::string text = utf8(cp1252Caption);
+    if (label() && text == label()) return;
+    copy_label(text.c_str());
 }
 
 void PushButton::pressedCb(Fl_Widget* w, void*) {
@@ -88,6 +90,30 @@ void PushButton::draw() {
         fl_color(FL_FOREGROUND_COLOR);
         fl_rect(x(), y(), w(), h());
     }
+}
+
+DialogWindow::DialogWindow(int w, int h) : Fl_Double_Window(w, h) {
+    // Not resizable: the toolkit tells the window manager a fixed size.
+    resizable(nullptr);
+}
+
+DialogWindow::~DialogWindow() {
+    Fl::remove_timeout(showAgain, this);
+}
+
+int DialogWindow::handle(int event) {
+    // Still shown and hidden all the same: the window manager minimised it.
+    // When the program hides a window, it is no longer shown by then.
+    if (event == FL_HIDE && shown()) {
+        Fl::remove_timeout(showAgain, this);
+        Fl::add_timeout(0.0, showAgain, this);
+    }
+    return Fl_Double_Window::handle(event);
+}
+
+void DialogWindow::showAgain(void* window) {
+    auto* w = static_cast<DialogWindow*>(window);
+    if (w->shown() && !w->visible()) w->show();
 }
 
 bool closedByUser() {
@@ -124,6 +150,12 @@ void addWindowState(Window id, const char* name, bool replace) {
 void asFixedDialog(Fl_Window& w, bool inTaskBar) {
     if (!w.shown()) return;
     Window id = fl_xid(&w);
+    if (w.modal()) {
+        Atom type = XInternAtom(fl_display, "_NET_WM_WINDOW_TYPE", False);
+        Atom dialog = XInternAtom(fl_display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+        XChangeProperty(fl_display, id, type, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(&dialog), 1);
+    }
     // Move and close only; a border, a title and its menu.
     struct {
         unsigned long flags, functions, decorations;

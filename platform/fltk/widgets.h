@@ -4,6 +4,7 @@
 #include "platform/ui.h"
 // The toolkit's X headers define a macro None: they come after ui.h.
 #include <FL/Fl_Button.H>
+#include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Widget.H>
 #include <FL/Fl_Window.H>
 
@@ -64,6 +65,22 @@ private:
     bool default_ = false;
 };
 
+// The top-level window of every window of the program: a fixed size, and
+// no minimise or maximise button (asFixedDialog asks the window manager,
+// once it is shown). A window manager may give it a minimise button all the
+// same: a window minimised there is shown again at once (when its owner next
+// lets it handle events), since nothing on the task bar would bring it back
+// and, for a modal window, the program would wait on a window nobody sees.
+class DialogWindow : public Fl_Double_Window {
+public:
+    DialogWindow(int w, int h);
+    ~DialogWindow() override;
+    int handle(int event) override;
+
+private:
+    static void showAgain(void* window);
+};
+
 // How a window's close box and the Escape key are told apart in its
 // callback: true for the close box (or the window manager's close).
 bool closedByUser();
@@ -71,7 +88,8 @@ bool closedByUser();
 void hideOnCloseBox(Fl_Window& w);
 
 // Asks the window manager, for a shown window, for a fixed dialog frame
-// with a close box alone, and to leave it out of the task bar when told.
+// with a close box alone (a modal window is marked a dialog), and to leave
+// it out of the task bar when told.
 void asFixedDialog(Fl_Window& w, bool inTaskBar);
 // Asks the window manager to keep a shown window above the windows that
 // are not kept above themselves; ignored where it cannot.

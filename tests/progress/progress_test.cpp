@@ -240,6 +240,30 @@ TEST_F(ProgressTest, CloseBoxAsksTheSameQuestion) {
     EXPECT_TRUE(p.booCancelado());
 }
 
+TEST_F(ProgressTest, WhileTheRunCannotStopCancelIsGreyedAndNothingIsAsked) {
+    setUpLikeTheRun();
+    auto& w = window();
+    const int paints = w.paints;
+    p.booCancelable(false);
+    EXPECT_FALSE(w.look.cancel.enabled);
+    EXPECT_EQ(w.paints, paints + 1);
+    // A click queued before the button was greyed, and the close box.
+    rec->scriptedAnswers = {ui::Answer::Yes, ui::Answer::Yes};
+    w.userClicksCancel();
+    w.userClosesWindow();
+    rec->processEvents();
+    EXPECT_TRUE(rec->messages.empty());
+    EXPECT_TRUE(w.shown);
+    EXPECT_FALSE(p.booCancelado());
+
+    p.booCancelable(true);
+    EXPECT_TRUE(w.look.cancel.enabled);
+    w.userClicksCancel();
+    rec->processEvents();
+    EXPECT_EQ(rec->messages.size(), 1u);
+    EXPECT_TRUE(p.booCancelado());
+}
+
 TEST_F(ProgressTest, DefaultQuestionAndPointerOverCancel) {
     p.strTituloProceso("T");
     p.Mostrar();

@@ -112,6 +112,11 @@ VirtualDisplay::VirtualDisplay() {
     name_ = ":" + number;
 }
 
+VirtualDisplay& sharedDisplay() {
+    static VirtualDisplay display;
+    return display;
+}
+
 VirtualDisplay::~VirtualDisplay() {
     stop();
 }
@@ -196,21 +201,84 @@ Person::~Person() {
     if (dpy_) XCloseDisplay(dpy_);
 }
 
+WindowManager::WindowManager(const std::string& display) {
+    if (display.empty()) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        int devnull = open("/dev/null", O_RDWR);
+        if (devnull >= 0) {
+            dup2(devnull, 1);
+            dup2(devnull, 2);
+        }
+        setenv("DISPLAY", display.c_str(), 1);
+        execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (pid_ < 0) return;
+    // It manages the screen once it has put its check window on the root.
+    Display* d = XOpenDisplay(display.c_str());
+    if (!d) return;
+    Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+    const auto end = Clock::now() + std::chrono::seconds(15);
+    while (!running_ && Clock::now() < end) {
+        Atom type;
+        int format;
+        unsigned long n = 0, after;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type,
+                               &format, &n, &after, &data) == Success &&
+            data) {
+            running_ = n == 1;
+            XFree(data);
+        }
+        if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+            pid_ = -1;
+            break;
+        }
+        if (!running_) pause(50);
+    }
+    XCloseDisplay(d);
+    if (running_) pause(200);
+}
+
+WindowManager::~WindowManager() {
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
 Person::Window Person::waitForWindow(const std::string& title, unsigned long notId,
                                      double seconds) {
     const auto end = Clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
     while (Clock::now() < end) {
+        readEvents();
         ::Window root, parent, *children = nullptr;
         unsigned n = 0;
         XQueryTree(dpy_, DefaultRootWindow(dpy_), &root, &parent, &children, &n);
-        Window found;
-        for (unsigned i = 0; i < n && !found; ++i) {
-            XWindowAttributes a;
-            if (children[i] == notId || !XGetWindowAttributes(dpy_, children[i], &a)) continue;
-            if (a.map_state == IsViewable && titleOf(dpy_, children[i]) == title)
-                found = {children[i], a.x, a.y, a.width, a.height};
-        }
+        // Under a window manager the program's window is inside its frame.
+        std::vector<::Window> tops(children, children + n);
         if (children) XFree(children);
+        for (unsigned i = 0; i < n; ++i) {
+            ::Window *inner = nullptr;
+            unsigned m = 0;
+            if (XQueryTree(dpy_, tops[i], &root, &parent, &inner, &m) && inner) {
+                tops.insert(tops.end(), inner, inner + m);
+                XFree(inner);
+            }
+        }
+        Window found;
+        for (std::size_t i = 0; i < tops.size() && !found; ++i) {
+            XWindowAttributes a;
+            if (tops[i] == notId || !XGetWindowAttributes(dpy_, tops[i], &a)) continue;
+            int x = 0, y = 0;
+            ::Window child;
+            if (a.map_state == IsViewable && titleOf(dpy_, tops[i]) == title &&
+                XTranslateCoordinates(dpy_, tops[i], DefaultRootWindow(dpy_), 0, 0, &x, &y,
+                                      &child))
+                found = {tops[i], x, y, a.width, a.height};
+        }
         if (found) {
             pause(300);  // time to draw
             return found;
@@ -273,6 +341,82 @@ void Person::click(const Window& w, int x, int y) {
     XTestFakeButtonEvent(dpy_, 1, True, 0);
     XTestFakeButtonEvent(dpy_, 1, False, 0);
     XSync(dpy_, False);
+}
+
+void Person::move(Window& w, int x, int y) {
+    XMoveWindow(dpy_, w.id, x, y);
+    XSync(dpy_, False);
+    w.x = x;
+    w.y = y;
+    pause(300);  // time to draw what it uncovered
+}
+
+void Person::minimise(const Window& w) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w.id;
+    e.xclient.message_type = XInternAtom(dpy_, "WM_CHANGE_STATE", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = IconicState;
+    XSendEvent(dpy_, DefaultRootWindow(dpy_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XSync(dpy_, False);
+}
+
+bool Person::onScreen(const Window& w) {
+    XWindowAttributes a;
+    return XGetWindowAttributes(dpy_, w.id, &a) && a.map_state == IsViewable;
+}
+
+std::vector<std::string> Person::atoms(const Window& w, const char* property) {
+    std::vector<std::string> names;
+    Atom type;
+    int format;
+    unsigned long n = 0, after;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(dpy_, w.id, XInternAtom(dpy_, property, False), 0, 64, False, XA_ATOM,
+                           &type, &format, &n, &after, &data) != Success ||
+        !data)
+        return names;
+    const auto* list = reinterpret_cast<const Atom*>(data);
+    for (unsigned long i = 0; i < n; ++i) {
+        char* name = XGetAtomName(dpy_, list[i]);
+        names.emplace_back(name ? name : "");
+        if (name) XFree(name);
+    }
+    XFree(data);
+    return names;
+}
+
+void Person::countChanges(const char* property, unsigned long id) {
+    counted_ = XInternAtom(dpy_, property, False);
+    changes_.clear();
+    XSelectInput(dpy_, DefaultRootWindow(dpy_), SubstructureNotifyMask);
+    if (id) XSelectInput(dpy_, id, PropertyChangeMask);
+    XSync(dpy_, False);
+}
+
+int Person::changes(unsigned long id) {
+    XSync(dpy_, False);
+    readEvents();
+    for (const auto& [window, n] : changes_)
+        if (window == id) return n;
+    return 0;
+}
+
+void Person::readEvents() {
+    while (XPending(dpy_)) {
+        XEvent e;
+        XNextEvent(dpy_, &e);
+        if (e.type == CreateNotify) {
+            XSelectInput(dpy_, e.xcreatewindow.window, PropertyChangeMask);
+        } else if (e.type == PropertyNotify && e.xproperty.atom == counted_) {
+            bool known = false;
+            for (auto& [window, n] : changes_)
+                if (window == e.xproperty.window) ++n, known = true;
+            if (!known) changes_.emplace_back(e.xproperty.window, 1);
+        }
+    }
 }
 
 void Person::clickCloseBox(const Window& w) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct _XDisplay;
@@ -28,6 +29,25 @@ private:
     pid_t pid_ = -1;
     std::string name_;
 };
+
+// A window manager (openbox) on a display, while the object lives.
+class WindowManager {
+public:
+    explicit WindowManager(const std::string& display);
+    ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+    // False when none could start (not installed, or it failed).
+    bool running() const { return running_; }
+
+private:
+    pid_t pid_ = -1;
+    bool running_ = false;
+};
+
+// One server for every test of the process, started when first asked for:
+// the toolkit keeps the display it opened first.
+VirtualDisplay& sharedDisplay();
 
 struct Shot {
     int width = 0, height = 0;
@@ -66,9 +86,28 @@ public:
     void click(const Window& w, int x, int y);
     // What the window manager sends for a click on the close box.
     void clickCloseBox(const Window& w);
+    // Moves a window (without a window manager: as a user would drag it).
+    void move(Window& w, int x, int y);
+    // Asks the window manager to minimise the window, as its minimise
+    // button does.
+    void minimise(const Window& w);
+    // True when the window is on screen (mapped and not minimised).
+    bool onScreen(const Window& w);
+    // The names of the atoms of an ATOM property of the window (such as
+    // "_NET_WM_ALLOWED_ACTIONS"), in order; empty when it has none.
+    std::vector<std::string> atoms(const Window& w, const char* property);
+
+    // Counts the changes of a property (such as "_NET_WM_NAME") of window `id`
+    // from now on, and of every top-level window made from now on.
+    void countChanges(const char* property, unsigned long id = 0);
+    // The changes counted so far on the window.
+    int changes(unsigned long id);
 
 private:
+    void readEvents();
     ::_XDisplay* dpy_ = nullptr;
+    unsigned long counted_ = 0;  // the property counted, an atom
+    std::vector<std::pair<unsigned long, int>> changes_;
 };
 
 }  // namespace orv::test

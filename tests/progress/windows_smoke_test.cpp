@@ -99,7 +99,7 @@ TEST(UiSelect, WithoutADisplayTheConsoleServes) {
 }
 
 TEST(RealWindows, BoxFormAndProgressWindowAreDrawnAndAnswered) {
-    test::VirtualDisplay x;
+    test::VirtualDisplay& x = test::sharedDisplay();
     if (x.name().empty()) GTEST_SKIP() << "Xvfb cannot start here: the real windows are not tried";
     setenv("DISPLAY", x.name().c_str(), 1);
     shotFolder();

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <future>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "instalacion.h"
+#include "platform/fs.h"
 #include "proceso.h"
 #include "virtual_display.h"
 
@@ -16,26 +20,98 @@ namespace {
 // A window that is drawn shows more than a few colours.
 constexpr std::size_t kDibujada = 8;
 
+// A presentation of `declaraciones` declarations of `partes` parties each.
+std::vector<std::string> presentacion(int32_t declaraciones, int32_t partes) {
+    Datos datos;
+    std::vector<std::string> lineas = {datos.presentador(declaraciones, declaraciones * partes),
+                                       datos.adicionalPresentador()};
+    for (int32_t d = 1; d <= declaraciones; ++d) {
+        const std::string declarante = nif(30000000 + d);
+        lineas.push_back(datos.declarante(declarante, partes, partes * 400000LL));
+        lineas.push_back(datos.adicionalDeclarante(declarante, "D" + std::to_string(d)));
+        for (int32_t p = 1; p <= partes; ++p)
+            lineas.push_back(datos.declarado(declarante, cif(d * partes + p), "A", 400000));
+    }
+    return lineas;
+}
+
+// The dark pixels of the progress window's Cancel button (3660, 1680
+// twips, 1485 x 435; 15 twips a pixel): its caption, black while the button
+// can be clicked, greyed while it cannot.
+std::size_t oscurosDeCancelar(Person& persona, const Person::Window& v) {
+    Shot foto = persona.screenshot();
+    std::size_t n = 0;
+    for (int y = v.y + 1680 / 15; y < v.y + (1680 + 435) / 15 && y < foto.height; ++y)
+        for (int x = v.x + 3660 / 15; x < v.x + (3660 + 1485) / 15 && x < foto.width; ++x) {
+            const uint32_t p = foto.rgb[std::size_t(y) * foto.width + x];
+            if (((p >> 16) & 0xFF) < 0x40 && ((p >> 8) & 0xFF) < 0x40 && (p & 0xFF) < 0x40) ++n;
+        }
+    return n;
+}
+
+TEST(Ventanas, ARunSetsTheTitleOnceAndGreysCancelOnceTheReadingHasEnded) {
+    VirtualDisplay x;
+    if (x.name().empty()) GTEST_SKIP() << "Xvfb cannot start here: the real windows are not tried";
+    Instalacion programa(true);
+    TempDir trabajo, temporal;
+    escribirDatos(trabajo.file("DATOS.TXT"), presentacion(1500, 40));
+    // No destination: the drive window comes once the reading has ended.
+    escribirParametros(trabajo.file("PARAMETROS.INI"), trabajo.file("DATOS.TXT"),
+                       trabajo.file("ERRORES.TXT"), {"UNIDAD="});
+    Person persona(x.name());
+    ASSERT_TRUE(persona.connected());
+    // Every window of the run, from its start.
+    persona.countChanges("_NET_WM_NAME");
+
+    auto ejecucion = std::async(std::launch::async, [&] {
+        return ejecutar(programa.programa(), {trabajo.file("PARAMETROS.INI")}, trabajo.path(),
+                        temporal.path(), x.name(), 600);
+    });
+    Person::Window ventana = persona.waitForWindow("Lurbeltzeko Ogasuna", 0, 60);
+    ASSERT_TRUE(ventana) << "the progress window never appeared";
+    std::size_t activo = oscurosDeCancelar(persona, ventana);
+    const bool leyendo = !persona.waitForWindow("Seleccione la unidad de destino", 0, 0.1);
+
+    Person::Window unidad = persona.waitForWindow("Seleccione la unidad de destino", 0, 120);
+    ASSERT_TRUE(unidad) << "the drive window never appeared";
+    // Both stand in the middle of the screen: the drive window is moved
+    // off the progress window.
+    persona.move(unidad, 0, 0);
+    if (leyendo && activo > 20) {
+        std::size_t gris = activo;
+        for (int i = 0; i < 20 && gris > activo / 2; ++i) {
+            fs::sleepMs(100);
+            gris = oscurosDeCancelar(persona, ventana);
+        }
+        EXPECT_LE(gris, activo / 2) << "Cancel still looks as if it could be clicked";
+    } else {
+        std::printf("the reading ended before the window could be looked at\n");
+    }
+    // A click on it now asks nothing; the drive window is closed (the copy
+    // refused, no failure).
+    persona.click(ventana, 3660 / 15 + 40, 1680 / 15 + 12);
+    EXPECT_FALSE(persona.waitForWindow("Lurbeltzeko Ogasuna", ventana.id, 1.5));
+    persona.clickCloseBox(unidad);
+
+    Resultado r = ejecucion.get();
+    ASSERT_FALSE(r.agotado) << r.errores;
+    EXPECT_EQ(r.estado, 0) << r.errores;
+    std::vector<std::string> c = codigos(trabajo.file("ERRORES.TXT"));
+    ASSERT_FALSE(c.empty());
+    EXPECT_EQ(c.back(), "098");
+    // The caption is given as the window is made, never again.
+    EXPECT_LE(persona.changes(ventana.id), 1);
+}
+
 TEST(Ventanas, TheRealProgressWindowIsShownAndItsCancelEndsTheRun) {
     VirtualDisplay x;
     if (x.name().empty()) GTEST_SKIP() << "Xvfb cannot start here: the real windows are not tried";
 
     // Enough declarations for the run to last while a person looks: the
     // window handles the click when the next declaration starts.
-    constexpr int32_t kDeclaraciones = 1500, kPartes = 40;
-    Datos datos;
-    std::vector<std::string> lineas = {datos.presentador(kDeclaraciones, kDeclaraciones * kPartes),
-                                       datos.adicionalPresentador()};
-    for (int32_t d = 1; d <= kDeclaraciones; ++d) {
-        const std::string declarante = nif(30000000 + d);
-        lineas.push_back(datos.declarante(declarante, kPartes, kPartes * 400000LL));
-        lineas.push_back(datos.adicionalDeclarante(declarante, "D" + std::to_string(d)));
-        for (int32_t p = 1; p <= kPartes; ++p)
-            lineas.push_back(datos.declarado(declarante, cif(d * kPartes + p), "A", 400000));
-    }
     Instalacion programa(true);
     TempDir trabajo, temporal;
-    escribirDatos(trabajo.file("DATOS.TXT"), lineas);
+    escribirDatos(trabajo.file("DATOS.TXT"), presentacion(1500, 40));
     escribirParametros(trabajo.file("PARAMETROS.INI"), trabajo.file("DATOS.TXT"),
                        trabajo.file("ERRORES.TXT"));
 
