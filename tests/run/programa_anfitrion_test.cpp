@@ -36,28 +36,9 @@ class Lanzada {
 public:
     Lanzada(Anfitrion& a, const std::function<void()>& enHijo = {},
             const std::string& parametros = "") {
-        const std::string programa = a.programa.programa();
         const std::string ini = parametros.empty() ? a.trabajo.file("PARAMETROS.INI") : parametros;
-        const std::string carpeta = a.trabajo.path(), temporal = a.temporal.path();
-        const std::string salida = salidas_.file("stdout"), errores = salidas_.file("stderr");
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            int o = ::open(salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            int e = ::open(errores.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            int nada = ::open("/dev/null", O_RDONLY);
-            if (o < 0 || e < 0 || nada < 0 || ::chdir(carpeta.c_str()) != 0) ::_exit(126);
-            ::dup2(nada, 0);
-            ::dup2(o, 1);
-            ::dup2(e, 2);
-            ::unsetenv("DISPLAY");
-            ::setenv("TMPDIR", temporal.c_str(), 1);
-            const std::string supresiones =
-                "suppressions=" + sourceDir() + "/tests/progress/lsan.supp";
-            ::setenv("LSAN_OPTIONS", supresiones.c_str(), 0);
-            if (enHijo) enHijo();
-            ::execl(programa.c_str(), programa.c_str(), ini.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
+        pid_ = lanzar(a.programa.programa(), {ini}, a.trabajo.path(), a.temporal.path(), "",
+                      salidas_.file("stdout"), salidas_.file("stderr"), enHijo);
     }
     ~Lanzada() {
         if (pid_ > 0 && !terminada_) {
@@ -69,16 +50,7 @@ public:
     // Waits for the end (at most `segundos`, then kills it); the wait
     // status.
     int esperar(int segundos = 120) {
-        const auto limite = Reloj::now() + std::chrono::seconds(segundos);
-        int estado = 0;
-        while (::waitpid(pid_, &estado, WNOHANG) == 0) {
-            if (Reloj::now() > limite) {
-                ::kill(pid_, SIGKILL);
-                ::waitpid(pid_, &estado, 0);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        const int estado = test::esperar(pid_, segundos);
         terminada_ = true;
         return estado;
     }
