@@ -98,9 +98,10 @@ bool clsPresentacion::booDatosInternet(orv::clsGestorProgreso& p_GestorProgreso)
             // far are handed over.
             paso([&] {
                 textfile::LineReader copia;
-                if (!copia.open(declaracion.strFicheroDisco))
-                    throwError(err::kFileNotFound,
-                               "No se puede leer el fichero '" + declaracion.strFicheroDisco + "'");
+                const std::string& fichero = declaracion.strFicheroDisco();
+                if (!copia.open(fichero, declaracion.tramoDisco().desde,
+                                declaracion.tramoDisco().hasta))
+                    throwError(err::kFileNotFound, "No se puede leer el fichero '" + fichero + "'");
                 std::string linea;
                 bool correcto = true;
                 while (correcto && copia.next(linea)) {
@@ -111,8 +112,7 @@ bool clsPresentacion::booDatosInternet(orv::clsGestorProgreso& p_GestorProgreso)
                     lineas->add(linea);
                 }
                 if (copia.failed())
-                    throwError(err::kIo,
-                               "No se puede leer el fichero '" + declaracion.strFicheroDisco + "'");
+                    throwError(err::kIo, "No se puede leer el fichero '" + fichero + "'");
                 return correcto;
             });
             paso([&] {

@@ -36,6 +36,10 @@ public:
 
     // False when the file cannot be opened.
     bool open(const std::string& path);
+    // The bytes from `from` up to `to` (excluded) of the file alone, read
+    // as a file of their own; false as open() and when the file holds
+    // fewer bytes than `to`. size() gives the part's length.
+    bool open(const std::string& path, uint64_t from, uint64_t to);
     // The next line without its end; false at end of file or on a read
     // failure (failed() tells which).
     bool next(std::string& line);
@@ -54,6 +58,7 @@ private:
     std::size_t pos_ = 0, end_ = 0;
     uint64_t bytesRead_ = 0;
     uint64_t size_ = 0;
+    uint64_t left_ = 0;  // bytes of the file not yet read into the block
     bool failed_ = false;
 };
 
