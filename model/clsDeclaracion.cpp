@@ -58,6 +58,9 @@ void clsDeclaracion::LiberarLineas() {
     quietly([&] { objValidacionArr.reset(); });
     quietly([&] { objValidaciones.reset(); });
     formadores_.reset();
+    quietly([&] {
+        if (objDeclarante) objDeclarante->colValores.Compactar();
+    });
 }
 
 const std::string& clsDeclaracion::strFicheroDisco() const {

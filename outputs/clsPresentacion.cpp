@@ -104,7 +104,7 @@ CollectionPtr clsPresentacion::colValoresPresentador() {
 CollectionPtr clsPresentacion::colValoresPrimerDeclarante() {
     if (colDeclaraciones.empty()) return nullptr;
     const auto& declarante = colDeclaraciones.first().objDeclarante;
-    return declarante ? declarante->colValores : nullptr;
+    return declarante ? declarante->colValores.ptr() : nullptr;
 }
 
 std::string clsPresentacion::strEtiquetaPresentador(const std::string& p_strIdioma) const {

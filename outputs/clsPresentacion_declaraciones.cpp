@@ -63,11 +63,13 @@ bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion,
     });
 
     for (clsDeclaracion& declaracion : colDeclaraciones) {
+        // Its values are kept compacted again once its form is printed.
+        const salidas::Recompactar recompactar(declaracion);
         CollectionPtr valores = newCollection();
         CollectionPtr pdf347 = newCollection();
-        const salidas::Registros r(clsGestorObjetos, declaracion.objDeclarante
-                                                         ? declaracion.objDeclarante->colValores
-                                                         : nullptr);
+        const salidas::Registros r(
+            clsGestorObjetos,
+            declaracion.objDeclarante ? declaracion.objDeclarante->colValores.ptr() : nullptr);
         std::vector<std::string> imagenes;
 
         std::string referencia;

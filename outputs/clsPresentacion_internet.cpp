@@ -83,6 +83,8 @@ bool clsPresentacion::booDatosInternet(orv::clsGestorProgreso& p_GestorProgreso)
     }
 
     for (clsDeclaracion& declaracion : colDeclaraciones) {
+        // Its values are kept compacted again once they are handed over.
+        const salidas::Recompactar recompactar(declaracion);
         CollectionPtr valores = newCollection();
         // Every declaration has its values filled, also after a failure.
         if (!declaracion.objDeclarante) {

@@ -252,7 +252,10 @@ bool clsValidaciones347::booAgregarNifsDecl() {
         vistos.reserve(static_cast<std::size_t>(declaraciones.count()));
         for (const clsDeclaracion& declaracion : declaraciones) {
             // A declaration whose identifier cannot be read counts as a
-            // repeated one; the others are still looked at.
+            // repeated one; the others are still looked at. The values of
+            // a released declaration are kept compacted again once read.
+            const bool compactado =
+                declaracion.objDeclarante && declaracion.objDeclarante->colValores.booCompactado();
             const bool leido = quietly([&] {
                 if (!declaracion.objDeclarante || !declaracion.objDeclarante->colValores)
                     throwError(err::kObjectRequired);
@@ -265,6 +268,7 @@ bool clsValidaciones347::booAgregarNifsDecl() {
                 if (!nif.empty() && !vistos.insert(std::move(nif)).second) correcto = false;
             });
             if (!leido) correcto = false;
+            if (compactado) declaracion.objDeclarante->colValores.Compactar();
         }
     });
     return recorridas && correcto;
