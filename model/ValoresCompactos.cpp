@@ -4,6 +4,8 @@
 #include <cstring>
 #include <typeinfo>
 
+#include "platform/text.h"
+
 namespace orv {
 
 namespace {
@@ -90,6 +92,50 @@ public:
         p_ += n;
         return t;
     }
+    // Passes over the next item's type and value.
+    void saltarValor() {
+        switch (static_cast<VarType>(valor<char>())) {
+            case VarType::Empty:
+            case VarType::Null:
+                break;
+            case VarType::Boolean:
+                p_ += 1;
+                break;
+            case VarType::Integer:
+                p_ += sizeof(int16_t);
+                break;
+            case VarType::Long:
+                p_ += sizeof(int32_t);
+                break;
+            case VarType::Double:
+                p_ += sizeof(double);
+                break;
+            case VarType::Currency:
+                p_ += sizeof(int64_t);
+                break;
+            case VarType::String:
+                p_ += valor<uint32_t>();
+                break;
+            case VarType::Object:
+                for (uint32_t n = valor<uint32_t>(); n > 0; --n) {
+                    p_ += valor<uint32_t>();
+                    saltarValor();
+                }
+                break;
+        }
+    }
+    // In a collection's items: goes to the value of the one under the key
+    // (false, past them all, when none is).
+    bool buscar(std::string_view p_strClave) {
+        for (uint32_t n = valor<uint32_t>(); n > 0; --n) {
+            const auto largo = valor<uint32_t>();
+            const std::string_view clave(p_, largo);
+            p_ += largo;
+            if (!clave.empty() && text::equalsNoCase(clave, p_strClave)) return true;
+            saltarValor();
+        }
+        return false;
+    }
     CollectionPtr coleccion() {
         auto c = newCollection();
         const auto n = valor<uint32_t>();
@@ -101,7 +147,7 @@ public:
         return c;
     }
 
-private:
+    // The item whose type and value come next.
     Variant item() {
         switch (static_cast<VarType>(valor<char>())) {
             case VarType::Empty:
@@ -125,6 +171,8 @@ private:
         }
         return Variant();
     }
+
+private:
     const char* p_;
 };
 
@@ -137,6 +185,27 @@ const CollectionPtr& ValoresCompactos::ptr() const {
         compacto_.shrink_to_fit();
     }
     return valores_;
+}
+
+bool ValoresCompactos::booLeer(std::string_view p_strObjeto, std::string_view p_strClave,
+                               Variant& x_Valor) const {
+    if (valores_) {
+        const Variant* objeto = valores_->find(p_strObjeto);
+        const Collection* registro =
+            objeto && objeto->isObject() ? objeto->pointer<Collection>() : nullptr;
+        const Variant* valor = registro ? registro->find(p_strClave) : nullptr;
+        if (!valor) return false;
+        x_Valor = *valor;
+        return true;
+    }
+    if (compacto_.empty()) return false;
+    Lector lector(compacto_);
+    if (!lector.buscar(p_strObjeto)) return false;
+    // Only an object holds items.
+    if (static_cast<VarType>(lector.valor<char>()) != VarType::Object) return false;
+    if (!lector.buscar(p_strClave)) return false;
+    x_Valor = lector.item();
+    return true;
 }
 
 bool ValoresCompactos::Compactar() {

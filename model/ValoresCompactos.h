@@ -12,6 +12,7 @@
 //     v.Compactar();                // one text, a fraction of its size
 //     v->item("DECLARANTE") ...     // made again, unchanged
 #include <string>
+#include <string_view>
 
 #include "platform/collection.h"
 
@@ -42,6 +43,10 @@ public:
     // was already).
     bool Compactar();
     bool booCompactado() const { return !valores_ && !compacto_.empty(); }
+    // The item under `p_strClave` (letter case aside) of the object under
+    // `p_strObjeto`, read without making a compacted collection again.
+    // False when there is no collection, no such object or no such item.
+    bool booLeer(std::string_view p_strObjeto, std::string_view p_strClave, Variant& x_Valor) const;
 
 private:
     mutable CollectionPtr valores_;

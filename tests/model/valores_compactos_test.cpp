@@ -50,6 +50,18 @@ TEST(ValoresCompactos, MadeAgainWithTheSameKeysPositionsTypesAndValues) {
     v = registros();
     ASSERT_TRUE(v.Compactar());
     EXPECT_TRUE(v.booCompactado());
+    // One value is read without making the collection again, the key's
+    // letter case aside, past values of every type.
+    for (bool compactado : {true, false}) {
+        Variant valor;
+        ASSERT_TRUE(v.booLeer("declarante", "tipo", valor)) << compactado;
+        EXPECT_TRUE(valor == Variant(std::string())) << compactado;
+        EXPECT_FALSE(v.booLeer("DECLARANTE", "OTRA", valor)) << compactado;
+        EXPECT_FALSE(v.booLeer("DECLARANTE_OT", "NOM", valor)) << compactado;
+        EXPECT_EQ(v.booCompactado(), compactado);
+        if (compactado) v.get();
+    }
+    ASSERT_TRUE(v.Compactar());
     esperarIguales(*original, *v);
     EXPECT_FALSE(v.booCompactado());
     // A change made while in use is kept by the next compaction.
