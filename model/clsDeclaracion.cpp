@@ -59,7 +59,10 @@ void clsDeclaracion::LiberarLineas() {
     quietly([&] { objValidaciones.reset(); });
     formadores_.reset();
     quietly([&] {
-        if (objDeclarante) objDeclarante->colValores.Compactar();
+        if (!objDeclarante) return;
+        // Its lines served the order checks of its loading alone.
+        std::vector<std::string>().swap(objDeclarante->colRegistros);
+        objDeclarante->colValores.Compactar();
     });
 }
 

@@ -69,10 +69,11 @@ public:
     // Once the declaration has been checked: releases what only its reading
     // and its checks use, the operations (its declared and lease lines with
     // their values), the parties, the lease parties and their indexes, the
-    // rule object, the lease-party loader and the barcode-record builders,
-    // with the room they took. Keeps what the end of the run and the
-    // outputs read: the presentation reference, the declarant, the number,
-    // counts and totals, and its parts of the temporary files. objOperacion
+    // rule object, the lease-party loader, the barcode-record builders and
+    // the declarant's lines, with the room they took. Keeps what the end of
+    // the run and the outputs read: the presentation reference, the
+    // declarant's values (compacted, made again at their next use), the
+    // number, counts and totals, and its parts of the temporary files. objOperacion
     // and objDeclarado then find nothing; booValidar and further lines are
     // not for a released declaration.
     void LiberarLineas();

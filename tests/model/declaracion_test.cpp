@@ -322,7 +322,7 @@ TEST(Declaracion, ReleasedLinesLeaveWhatTheEndOfTheRunAndTheOutputsRead) {
                                d.lngTotalDeclaradosCalculado, d.curTotImpOpDecCalculado,
                                d.lngNumInmu, d.curTotImpOpArr, d.lngNumNifDecdo,
                                d.lngNumNifDecdoErr, test::parteDisco(d), test::partePDF(d),
-                               d.objDeclarante->colRegistros, declarante(run, "DECLARANTE", "NOM"));
+                               declarante(run, "DECLARANTE", "NOM"));
     };
     // The end of the run counts the lines of every declaration.
     auto resto = [&] {
@@ -341,6 +341,7 @@ TEST(Declaracion, ReleasedLinesLeaveWhatTheEndOfTheRunAndTheOutputsRead) {
     EXPECT_TRUE(d.colDeclarados.empty());
     EXPECT_FALSE(d.objValidacionArr);
     EXPECT_FALSE(d.objValidaciones);
+    EXPECT_TRUE(d.objDeclarante->colRegistros.empty());
     EXPECT_EQ(d.objOperacion("11111111H", "22222222J", "", "PARTE 22222222J"), nullptr);
     EXPECT_EQ(d.objDeclarado("33333333P", "", "PARTE 33333333P"), nullptr);
     EXPECT_EQ(estado(), antes);
