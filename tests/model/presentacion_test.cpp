@@ -56,8 +56,8 @@ TEST(Presentacion, MadeWithItsRulesPointingBackAndAnEmptyDiskFile) {
 TEST(Presentacion, TerminarDeletesEveryTemporaryFileAndASecondCallDoesNothing) {
     RunFixture run;
     clsPresentacion& p = *run.presentacion;
-    for (int i = 0; i < 2; ++i) run.declarante(run.l1());
-    ASSERT_EQ(p.colDeclaraciones.count(), 2);
+    for (int i = 0; i < 20; ++i) run.declarante(run.l1());
+    ASSERT_EQ(p.colDeclaraciones.count(), 20);
     // The disk file and the two files of the declarations, however many.
     EXPECT_EQ(run.temporales().size(), 3u);
     p.Terminar();
