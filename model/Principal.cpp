@@ -51,17 +51,27 @@ bool EscritorRegistros::booCerrar() {
     return false;
 }
 
+bool EscritorRegistros::booVaciar() {
+    if (!escritor_.isOpen()) return true;
+    if (escritor_.flush()) return true;
+    return booCerrar();
+}
+
 void EscritorRegistros::Descartar() {
     escritor_.close();
     booAnunciado_ = false;
 }
 
-bool booAgregarFichero(const std::string& p_strOrigen, EscritorRegistros& p_Destino,
-                       const std::string& p_strDestino) {
+namespace {
+
+// booAgregarFichero of the whole source (no part) or of a part of it.
+bool booAgregarLineas(const std::string& p_strOrigen, const uint64_t* p_Tramo,
+                      EscritorRegistros& p_Destino, const std::string& p_strDestino) {
     bool escrito = true;
     bool leido = guard("Agregar Fichero", [&] {
         textfile::LineReader origen;
-        if (!origen.open(p_strOrigen))
+        if (!(p_Tramo ? origen.open(p_strOrigen, p_Tramo[0], p_Tramo[1])
+                      : origen.open(p_strOrigen)))
             throwError(err::kFileNotFound, "No se puede leer el fichero '" + p_strOrigen + "'");
         std::string linea;
         while (escrito && origen.next(linea)) escrito = p_Destino.booAgregar(p_strDestino, linea);
@@ -69,6 +79,19 @@ bool booAgregarFichero(const std::string& p_strOrigen, EscritorRegistros& p_Dest
             throwError(err::kIo, "No se puede leer el fichero '" + p_strOrigen + "'");
     });
     return leido && escrito;
+}
+
+}  // namespace
+
+bool booAgregarFichero(const std::string& p_strOrigen, EscritorRegistros& p_Destino,
+                       const std::string& p_strDestino) {
+    return booAgregarLineas(p_strOrigen, nullptr, p_Destino, p_strDestino);
+}
+
+bool booAgregarFichero(const std::string& p_strOrigen, uint64_t p_lngDesde, uint64_t p_lngHasta,
+                       EscritorRegistros& p_Destino, const std::string& p_strDestino) {
+    const uint64_t tramo[2] = {p_lngDesde, p_lngHasta};
+    return booAgregarLineas(p_strOrigen, tramo, p_Destino, p_strDestino);
 }
 
 bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strDestino) {

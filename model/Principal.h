@@ -1,6 +1,7 @@
 #pragma once
 // The file and error-entry routines of the module Principal that the
 // declaration model and the outputs call.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,9 +34,14 @@ public:
     // not reach it: the box of booAgregarRegistro, unless an append already
     // showed it. True when the writer was not open.
     bool booCerrar();
+    // Writes out what is held and keeps the file open for more lines. On a
+    // failure it is booCerrar: the same box, the writer closed (the next
+    // line opens the file again).
+    bool booVaciar();
     // Closes without a word, what is lost included: for a file about to be
     // deleted.
     void Descartar();
+    bool booAbierto() const { return escritor_.isOpen(); }
 
 private:
     textfile::LineWriter escritor_;
@@ -53,6 +59,10 @@ bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strD
 // tells it, and the lines read before a failure of the source are kept.
 bool booAgregarFichero(const std::string& p_strOrigen, EscritorRegistros& p_Destino,
                        const std::string& p_strDestino);
+// The same for the bytes from `p_lngDesde` up to `p_lngHasta` of the source
+// (a part of a file made of whole lines), read as a file of their own.
+bool booAgregarFichero(const std::string& p_strOrigen, uint64_t p_lngDesde, uint64_t p_lngHasta,
+                       EscritorRegistros& p_Destino, const std::string& p_strDestino);
 
 // Appends a serious entry (group "GRV") through the presentation's error
 // manager: declaration number = the presentation's count of declarations;

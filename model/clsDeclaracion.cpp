@@ -34,7 +34,6 @@ clsDeclaracion::clsDeclaracion() {
     quietly([&] { objDeclarante = std::make_unique<clsDeclarante>(); });
     quietly([&] { objValidaciones = std::make_unique<clsValidaciones347>(); });
     quietly([&] { objValidacionArr = std::make_unique<clsValidacionArr>(); });
-    CrearFicherosTemporales();
 }
 
 clsDeclaracion::~clsDeclaracion() {
@@ -56,9 +55,25 @@ void clsDeclaracion::LiberarLineas() {
     quietly([&] { colDeclarados = {}; });
     colIndiceOperaciones = {};
     colIndiceDeclarados = {};
+    quietly([&] { objValidacionArr.reset(); });
+    quietly([&] { objValidaciones.reset(); });
+    formadores_.reset();
     quietly([&] {
-        if (objValidacionArr) objValidacionArr->colDeclarados = {};
+        if (!objDeclarante) return;
+        // Its lines served the order checks of its loading alone.
+        std::vector<std::string>().swap(objDeclarante->colRegistros);
+        objDeclarante->colValores.Compactar();
     });
+}
+
+const std::string& clsDeclaracion::strFicheroDisco() const {
+    static const std::string ninguno;
+    return ficheros_ ? ficheros_->strFicheroDisco() : ninguno;
+}
+
+const std::string& clsDeclaracion::strFicheroPDF() const {
+    static const std::string ninguno;
+    return ficheros_ ? ficheros_->strFicheroPDF() : ninguno;
 }
 
 int32_t clsDeclaracion::intEjercicio() const {
@@ -292,31 +307,27 @@ bool clsDeclaracion::booValidarNifsErr(const CollectionPtr& p_colErrores) {
 }
 
 void clsDeclaracion::CrearFicherosTemporales() {
-    guard("Creacion de ficheros temporales DISCO y PDF", [&] {
-        strFicheroDisco = strCrearFicheroTemporal("QKD");
-        strFicheroPDF = strCrearFicheroTemporal("QKP");
-    });
+    if (ficheros_) return;
+    ficheros_ = objPresentacion ? objPresentacion->ficherosDeclaraciones()
+                                : std::make_shared<FicherosDeclaraciones>(true);
 }
 
 bool clsDeclaracion::booCerrarFicherosTemporales() {
-    const bool disco = escritorDisco_.booCerrar();
-    const bool pdf = escritorPDF_.booCerrar();
-    return disco && pdf;
+    return ficheros_ ? ficheros_->booVaciar() : true;
 }
 
 void clsDeclaracion::EliminarFicherosTemporales() {
-    escritorDisco_.Descartar();
-    escritorPDF_.Descartar();
-    BorrarFicheroTemporal(strFicheroDisco);
-    BorrarFicheroTemporal(strFicheroPDF);
+    ficheros_.reset();
+    tramoDisco_ = tramoPDF_ = {};
 }
 
 bool clsDeclaracion::booGuardarRegistro(const std::string& p_strRegistro, std::string& p_strTipo,
                                         const CollectionPtr& p_colValores) {
     static const std::string titulo = "Guardar Registros";
-    // Files that could not be made were reported once, when the declaration
-    // was made: its lines fail without a box each.
-    if (strFicheroDisco.empty() || strFicheroPDF.empty()) return false;
+    // Files that could not be made were reported once, when they were to be
+    // made: the lines fail without a box each.
+    CrearFicherosTemporales();
+    if (!ficheros_ || !ficheros_->booCreados()) return false;
     bool correcto = true;
     std::string linea = p_strRegistro;
     std::string nifPre, nom, nomCon;
@@ -368,11 +379,12 @@ bool clsDeclaracion::booGuardarRegistro(const std::string& p_strRegistro, std::s
         if (sustitutiva == "S" || sustitutiva == "X") asignar("S", "SUSTITUTIVA");
     }
 
-    if (!booEscribirLinea(escritorDisco_, strFicheroDisco, linea)) correcto = false;
+    if (!ficheros_->booAgregarDisco(linea, tramoDisco_)) correcto = false;
+    if (!ficheros_->booRegistrosPDF()) return correcto;
     std::string registro =
         strCalcularRegistroPDF(linea, p_strTipo, nifPre, nom, tfnoCon, nomCon, p_colValores);
     std::string oem = strConvertir_Cadena_HOST_OEM(registro);
-    if (!booEscribirLinea(escritorPDF_, strFicheroPDF, oem)) correcto = false;
+    if (!ficheros_->booAgregarPDF(oem, tramoPDF_)) correcto = false;
     return correcto;
 }
 
@@ -419,8 +431,9 @@ std::string clsDeclaracion::strCalcularRegistroPDF(
         // A party record is built by its prepared formador when it can be;
         // what it leaves is built the general way below.
         if (!declarante && correcto) {
+            if (!formadores_) formadores_ = std::make_unique<Formadores>();
             FormadorRegistroPDF& formador =
-                tipo == "2" ? formadorDeclarados_ : formadorArrendamientos_;
+                tipo == "2" ? formadores_->declarados : formadores_->arrendamientos;
             if (formador.booPreparar(gestor, *objPresentacion->clsProcesadorPDF, tipo, objeto) &&
                 formador.booFormar(propios, registro)) {
                 if (tipo == "3" && !registro.empty()) registro[0] = '3';
@@ -450,12 +463,6 @@ std::string clsDeclaracion::strCalcularRegistroPDF(
     });
     if (!correcto) return {};
     return registro;
-}
-
-bool clsDeclaracion::booEscribirLinea(EscritorRegistros& p_Escritor,
-                                      const std::string& p_strFichero,
-                                      const std::string& p_strLinea) {
-    return p_Escritor.booAgregar(p_strFichero, p_strLinea);
 }
 
 }  // namespace orv

@@ -6,12 +6,14 @@
 // It owns its declarant, its operations (one per declared line), its
 // distinct declared parties, its lease parties, the running counts and
 // totals that its declared totals are compared with, the counts of wrong
-// identifiers, and its two temporary files: the disk copy (prefix QKD: its
-// data-file lines as they go to the disk file) and the barcode-data file
-// (prefix QKP: one barcode record for each of those lines). Both files are
-// kept open while the declaration's lines are read and closed by
-// booCerrarFicherosTemporales when it is finished; they are deleted by
-// Terminar and, at the latest, when the declaration is destroyed.
+// identifiers, and its parts of the presentation's two temporary files
+// (FicherosDeclaraciones): the disk copy (its data-file lines as they go to
+// the disk file) and the barcode-data records (one for each of those lines,
+// written only when a run prints them). The files are shared with the
+// presentation's other declarations and stay open while lines are read;
+// booCerrarFicherosTemporales writes out what they hold when the
+// declaration is finished. Its parts go with Terminar, the files when
+// neither the presentation nor any declaration holds them.
 //
 // The presentation it belongs to (objPresentacion) is not owned: the
 // presentation owns its declarations.
@@ -20,12 +22,13 @@
 #include <optional>
 #include <string>
 
+#include "model/FicherosDeclaraciones.h"
+#include "model/Principal.h"
+#include "model/RegistroPDF.h"
 #include "model/clsDeclarado.h"
 #include "model/clsDeclarante.h"
 #include "model/clsOperacion.h"
-#include "model/Principal.h"
 #include "model/clsValidacionArr.h"
-#include "model/RegistroPDF.h"
 #include "model/owned_list.h"
 #include "platform/collection.h"
 #include "platform/currency.h"
@@ -37,10 +40,10 @@ class clsPresentacion;
 
 class clsDeclaracion {
 public:
-    // Makes the declarant, the rule object, the lease-party loader and the
-    // two temporary files.
+    // Makes the declarant, the rule object and the lease-party loader; the
+    // temporary files are reached at the first line saved.
     clsDeclaracion();
-    // Deletes the temporary files that Terminar has not deleted.
+    // Lets go of the temporary files (deleted when nothing else holds them).
     ~clsDeclaracion();
     clsDeclaracion(const clsDeclaracion&) = delete;
     clsDeclaracion& operator=(const clsDeclaracion&) = delete;
@@ -59,23 +62,32 @@ public:
     bool booTotImpOpDecDesbordado = false, booTotImpOpArrDesbordado = false;
     OwnedList<clsOperacion> colOperaciones;              // one per declared line, in file order
     OwnedList<clsDeclarado> colDeclarados;  // distinct parties, in order of first appearance
-    std::string strFicheroPDF;              // the barcode-data file
-    std::string strFicheroDisco;            // the disk copy
     int32_t lngNumNifDecdo = 0;             // declared lines whose identifier was counted
     int32_t lngNumNifDecdoErr = 0;          // of those, the wrong ones
 
     // Releases the presentation reference, the declarant, the operations,
-    // the parties and the indexes, then deletes both temporary files. A
+    // the parties and the indexes, then lets go of the temporary files. A
     // second call does nothing more.
     void Terminar();
     // Once the declaration has been checked: releases what only its reading
     // and its checks use, the operations (its declared and lease lines with
-    // their values), the parties, the lease parties and their indexes, with
-    // the room they took. Keeps what the end of the run and the outputs
-    // read: the presentation reference, the declarant, the number, counts
-    // and totals, and the temporary files. objOperacion and objDeclarado
-    // then find nothing.
+    // their values), the parties, the lease parties and their indexes, the
+    // rule object, the lease-party loader, the barcode-record builders and
+    // the declarant's lines, with the room they took. Keeps what the end of
+    // the run and the outputs read: the presentation reference, the
+    // declarant's values (compacted, made again at their next use), the
+    // number, counts and totals, and its parts of the temporary files. objOperacion
+    // and objDeclarado then find nothing; booValidar and further lines are
+    // not for a released declaration.
     void LiberarLineas();
+
+    // The temporary files its lines went to ("" before its first line, when
+    // they could not be made, and the barcode-data file when no barcode
+    // record is written), and its part of each.
+    const std::string& strFicheroDisco() const;
+    const std::string& strFicheroPDF() const;
+    const TramoFichero& tramoDisco() const { return tramoDisco_; }
+    const TramoFichero& tramoPDF() const { return tramoPDF_; }
     // Always 2003.
     int32_t intEjercicio() const;
     // REF_DEC of the declarant's DECLARANTE_AUX; "" after a box "Referencia".
@@ -111,17 +123,20 @@ public:
     // 017 when more than 10 per cent of the counted identifiers are wrong.
     bool booValidarNifsErr(const CollectionPtr& p_colErrores);
 
-    // Makes the two empty temporary files. A file that cannot be made shows
-    // one box and leaves its path empty; the declaration's lines then fail
-    // to be saved, without a box for each.
+    // Reaches the temporary files: the presentation's
+    // (clsPresentacion::ficherosDeclaraciones), or files of its own for a
+    // declaration without a presentation. Files that cannot be made show
+    // one box (when they are made); the declaration's lines then fail to be
+    // saved, without a box for each. Nothing to do once reached.
     void CrearFicherosTemporales();
-    // Closes both temporary files, writing out the lines they hold, so that
-    // they are complete for whatever reads, copies or deletes them next.
-    // False when a line did not reach its file, after the box "Agregar
-    // Registro " that its append did not show already. A line saved later
-    // opens the file again.
+    // Writes out both temporary files, the lines they hold included, so
+    // that they are complete for whatever reads or copies them next. False
+    // when a line did not reach its file, after the box "Agregar Registro "
+    // that its append did not show already; the file is then closed and a
+    // line saved later opens it again.
     bool booCerrarFicherosTemporales();
-    // Deletes both temporary files, silently (lines not yet written go with
+    // Lets go of both temporary files and forgets its parts, silently; files
+    // that nothing else holds are deleted (lines not yet written go with
     // them).
     void EliminarFicherosTemporales();
     // Appends a line of the declaration (record type "1", "2" or "3", as the
@@ -165,14 +180,14 @@ private:
                                        const std::string& p_strNifPre, const std::string& p_strNom,
                                        int32_t p_lngTfnoCon, const std::string& p_strNomCon,
                                        const CollectionPtr& p_colValores);
-    EscritorRegistros escritorDisco_;  // strFicheroDisco while lines are saved
-    EscritorRegistros escritorPDF_;    // strFicheroPDF
-    // The barcode records of the declared lines ("2") and lease lines ("3").
-    FormadorRegistroPDF formadorDeclarados_, formadorArrendamientos_;
-
-    // The one way a line reaches either temporary file.
-    static bool booEscribirLinea(EscritorRegistros& p_Escritor, const std::string& p_strFichero,
-                                 const std::string& p_strLinea);
+    std::shared_ptr<FicherosDeclaraciones> ficheros_;
+    TramoFichero tramoDisco_, tramoPDF_;
+    // The barcode records of the declared lines ("2") and lease lines ("3"),
+    // made at the first party record.
+    struct Formadores {
+        FormadorRegistroPDF declarados, arrendamientos;
+    };
+    std::unique_ptr<Formadores> formadores_;
 };
 
 }  // namespace orv

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ValoresCompactos.h"
 #include "platform/collection.h"
 
 namespace orv {
@@ -20,8 +21,9 @@ public:
     clsDeclarante& operator=(const clsDeclarante&) = delete;
 
     // "DECLARANTE", "DECLARANTE_AUX", "DECLARANTE_OT", made when the "1" line
-    // is loaded.
-    CollectionPtr colValores;
+    // is loaded. Once its declaration is released they are kept compacted
+    // between their uses (ValoresCompactos).
+    ValoresCompactos colValores;
     // The declarant lines that passed the order checks: at most the "1"
     // line, then the "8" line.
     std::vector<std::string> colRegistros;

@@ -1,7 +1,9 @@
 #include "outputs/Registros.h"
 
+#include "model/clsDeclaracion.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/error.h"
+#include "platform/failure.h"
 #include "platform/text.h"
 
 namespace orv::salidas {
@@ -74,6 +76,12 @@ bool booMarca(const std::string& p_strMarca, char p_chrLetra) {
 int32_t lngPaso(int32_t p_lngDivisor) {
     if (p_lngDivisor == 0) throwError(err::kDivisionByZero);
     return roundToInt32(100.0 / static_cast<double>(p_lngDivisor));
+}
+
+Recompactar::~Recompactar() {
+    quietly([&] {
+        if (declaracion_.objDeclarante) declaracion_.objDeclarante->colValores.Compactar();
+    });
 }
 
 }  // namespace orv::salidas

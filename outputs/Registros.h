@@ -18,6 +18,7 @@
 namespace orv {
 
 class clsgestorObjetos;
+class clsDeclaracion;
 
 namespace salidas {
 
@@ -82,6 +83,20 @@ bool booMarca(const std::string& p_strMarca, char p_chrLetra);
 // whole number with halves to even (100 / 8 gives 12). Throws RuntimeError
 // (division by zero) for 0.
 int32_t lngPaso(int32_t p_lngDivisor);
+
+// For an output that goes through every declaration: the declarant's values
+// that its use made again are kept compacted again when the object goes
+// (declared before anything that holds them, so that it goes after them).
+class Recompactar {
+public:
+    explicit Recompactar(clsDeclaracion& p_Declaracion) : declaracion_(p_Declaracion) {}
+    ~Recompactar();
+    Recompactar(const Recompactar&) = delete;
+    Recompactar& operator=(const Recompactar&) = delete;
+
+private:
+    clsDeclaracion& declaracion_;
+};
 
 }  // namespace salidas
 }  // namespace orv

@@ -5,6 +5,7 @@
 #include "objects/clsgestorObjetos.h"
 #include "platform/error.h"
 #include "platform/failure.h"
+#include "platform/text.h"
 #include "run/PuenteValores.h"
 #include "services/clsGestorParametros.h"
 
@@ -34,6 +35,8 @@ void clsPresentacion::Terminar() {
     quietly([&] { objValidaciones.reset(); });
     for (clsDeclaracion& declaracion : colDeclaraciones) quietly([&] { declaracion.Terminar(); });
     quietly([&] { colDeclaraciones.clear(); });
+    if (ficherosDeclaraciones_) ficherosDeclaraciones_->Eliminar();
+    ficherosDeclaraciones_.reset();
     quietly([&] { colOtros.reset(); });
     BorrarFicheroTemporal(strFicheroDisco);
 }
@@ -54,6 +57,20 @@ std::string clsPresentacion::strReferencia() {
 void clsPresentacion::CrearFicherosTemporales() {
     guard("Creacion de ficheros temporales DISCO y PDF",
           [&] { strFicheroDisco = strCrearFicheroTemporal("QKD"); });
+}
+
+std::shared_ptr<FicherosDeclaraciones> clsPresentacion::ficherosDeclaraciones() {
+    if (!ficherosDeclaraciones_) {
+        bool registrosPDF = true;
+        if (clsGestorParametros)
+            quietly([&] {
+                registrosPDF =
+                    text::trim(clsGestorParametros->strParametro("F_INTERNET")).empty() &&
+                    Variant(clsGestorParametros->strParametro("COP_ADM")).toInt16() >= 1;
+            });
+        ficherosDeclaraciones_ = std::make_shared<FicherosDeclaraciones>(registrosPDF);
+    }
+    return ficherosDeclaraciones_;
 }
 
 bool clsPresentacion::booAsignarValoresPorDefecto() {
@@ -87,7 +104,7 @@ CollectionPtr clsPresentacion::colValoresPresentador() {
 CollectionPtr clsPresentacion::colValoresPrimerDeclarante() {
     if (colDeclaraciones.empty()) return nullptr;
     const auto& declarante = colDeclaraciones.first().objDeclarante;
-    return declarante ? declarante->colValores : nullptr;
+    return declarante ? declarante->colValores.ptr() : nullptr;
 }
 
 std::string clsPresentacion::strEtiquetaPresentador(const std::string& p_strIdioma) const {

@@ -97,6 +97,11 @@ public:
     bool booValidarResto(const CollectionPtr& p_colErrores);
     // Makes the empty disk file (prefix QKD) and keeps its path.
     void CrearFicherosTemporales();
+    // The temporary files of the declarations, made at the first call: with
+    // the barcode-data file when the run prints the administration copy
+    // (F_INTERNET empty and COP_ADM at least 1, or parameters that cannot
+    // be read), whose barcode pages alone read its records.
+    std::shared_ptr<FicherosDeclaraciones> ficherosDeclaraciones();
     // Adds the value record OTROS to colOtros with ORIGEN_FIC ("Y" when the
     // parameter flag QKA is set, else "M") and SELLO (the seal). False when
     // a step failed (each after its box "Asignar Valores Por Defecto").
@@ -165,6 +170,7 @@ public:
 private:
     int32_t intNumeroDiscos = 0;  // disks used by the disk output
     bool booTerminada_ = false;
+    std::shared_ptr<FicherosDeclaraciones> ficherosDeclaraciones_;
 
     std::string strEtiquetaPresentador(const std::string& p_strIdioma) const;
     bool booValidarNifRepetidos(const CollectionPtr& p_colErrores);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "model/FicherosTemporales.h"
+#include "model/Principal.h"
 #include "objects/clsgestorObjetos.h"
 #include "outputs/Registros.h"
 #include "outputs/clsPresentacion.h"
@@ -61,11 +63,13 @@ bool clsPresentacion::booImprimirDeclaraciones(bool p_booAdministracion,
     });
 
     for (clsDeclaracion& declaracion : colDeclaraciones) {
+        // Its values are kept compacted again once its form is printed.
+        const salidas::Recompactar recompactar(declaracion);
         CollectionPtr valores = newCollection();
         CollectionPtr pdf347 = newCollection();
-        const salidas::Registros r(clsGestorObjetos, declaracion.objDeclarante
-                                                         ? declaracion.objDeclarante->colValores
-                                                         : nullptr);
+        const salidas::Registros r(
+            clsGestorObjetos,
+            declaracion.objDeclarante ? declaracion.objDeclarante->colValores.ptr() : nullptr);
         std::vector<std::string> imagenes;
 
         std::string referencia;
@@ -180,14 +184,33 @@ bool clsPresentacion::booCalcularBMP(clsDeclaracion& p_Declaracion, const Collec
     salidas::Pasos paso("Calcular BMP");
     std::unique_ptr<clsGeneradorBMP> generador;
     paso([&] { generador = std::make_unique<clsGeneradorBMP>(); });
-    CopiarFicheroPDF(p_Declaracion.strFicheroPDF);
+    // The declaration's barcode data as a file of its own, for the images
+    // and the copy, deleted once the images are made.
+    std::string datos;
+    struct Borrar {
+        std::string& fichero;
+        ~Borrar() { BorrarFicheroTemporal(fichero); }
+    } borrar{datos};
+    if (!p_Declaracion.strFicheroPDF().empty()) {
+        const TramoFichero& tramo = p_Declaracion.tramoPDF();
+        bool copiado = false;
+        paso([&] {
+            datos = strCrearFicheroTemporal("QKP");
+            EscritorRegistros escritor;
+            copiado = booAgregarFichero(p_Declaracion.strFicheroPDF(), tramo.desde, tramo.hasta,
+                                        escritor, datos);
+            copiado = escritor.booCerrar() && copiado;
+        });
+        if (!copiado) return false;
+    }
+    CopiarFicheroPDF(datos);
     if (!generador) return false;
 
     paso([&] {
         generador->booAjuste(false);
         generador->intAjusteA(8);
         generador->intAjusteB(58);
-        generador->strFicheroDatos(p_Declaracion.strFicheroPDF);
+        generador->strFicheroDatos(datos);
     });
     int16_t resultado = 0;
     paso([&] { resultado = generador->booGenerarImagenes(); });

@@ -21,10 +21,12 @@ bool booEscribirDisco(EscritorRegistros& p_Disco, const std::string& p_strFicher
     return p_Disco.booAgregar(p_strFicheroDisco, p_strLinea);
 }
 
-// The one way a declaration's disk copy reaches the disk file.
+// The one way the declarations' disk copies reach the disk file: the part
+// of the file of the copies from `p_lngDesde` up to `p_lngHasta`.
 bool booAgregarCopiaDisco(EscritorRegistros& p_Disco, const std::string& p_strFicheroDisco,
-                          const std::string& p_strCopia) {
-    return booAgregarFichero(p_strCopia, p_Disco, p_strFicheroDisco);
+                          const std::string& p_strCopias, uint64_t p_lngDesde,
+                          uint64_t p_lngHasta) {
+    return booAgregarFichero(p_strCopias, p_lngDesde, p_lngHasta, p_Disco, p_strFicheroDisco);
 }
 
 }  // namespace
@@ -61,10 +63,31 @@ bool clsPresentacion::booObtenerFicheroDisquette() {
         return booEscribirDisco(disco, strFicheroDisco, linea) && correcto;
     });
     if (!paso.booCorrecto()) return cerrar();
-    for (clsDeclaracion& declaracion : colDeclaraciones)
-        paso([&] {
-            return booAgregarCopiaDisco(disco, strFicheroDisco, declaracion.strFicheroDisco);
-        });
+    // The copies of declarations that follow one another in their file are
+    // appended in one read.
+    const std::string* fichero = nullptr;
+    TramoFichero tramo;
+    auto agregar = [&] {
+        if (fichero)
+            paso([&] {
+                return booAgregarCopiaDisco(disco, strFicheroDisco, *fichero, tramo.desde,
+                                            tramo.hasta);
+            });
+        fichero = nullptr;
+    };
+    for (clsDeclaracion& declaracion : colDeclaraciones) {
+        const std::string& suyo = declaracion.strFicheroDisco();
+        const TramoFichero& parte = declaracion.tramoDisco();
+        if (fichero && *fichero == suyo && tramo.hasta == parte.desde) {
+            tramo.hasta = parte.hasta;
+            continue;
+        }
+        agregar();
+        fichero = &suyo;
+        tramo = parte;
+        if (suyo.empty()) agregar();  // its failure alone
+    }
+    agregar();
     return cerrar();
 }
 

@@ -83,6 +83,8 @@ bool clsPresentacion::booDatosInternet(orv::clsGestorProgreso& p_GestorProgreso)
     }
 
     for (clsDeclaracion& declaracion : colDeclaraciones) {
+        // Its values are kept compacted again once they are handed over.
+        const salidas::Recompactar recompactar(declaracion);
         CollectionPtr valores = newCollection();
         // Every declaration has its values filled, also after a failure.
         if (!declaracion.objDeclarante) {
@@ -98,9 +100,10 @@ bool clsPresentacion::booDatosInternet(orv::clsGestorProgreso& p_GestorProgreso)
             // far are handed over.
             paso([&] {
                 textfile::LineReader copia;
-                if (!copia.open(declaracion.strFicheroDisco))
-                    throwError(err::kFileNotFound,
-                               "No se puede leer el fichero '" + declaracion.strFicheroDisco + "'");
+                const std::string& fichero = declaracion.strFicheroDisco();
+                if (!copia.open(fichero, declaracion.tramoDisco().desde,
+                                declaracion.tramoDisco().hasta))
+                    throwError(err::kFileNotFound, "No se puede leer el fichero '" + fichero + "'");
                 std::string linea;
                 bool correcto = true;
                 while (correcto && copia.next(linea)) {
@@ -111,8 +114,7 @@ bool clsPresentacion::booDatosInternet(orv::clsGestorProgreso& p_GestorProgreso)
                     lineas->add(linea);
                 }
                 if (copia.failed())
-                    throwError(err::kIo,
-                               "No se puede leer el fichero '" + declaracion.strFicheroDisco + "'");
+                    throwError(err::kIo, "No se puede leer el fichero '" + fichero + "'");
                 return correcto;
             });
             paso([&] {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -90,16 +91,36 @@ bool LineReader::open(const std::string& path) {
     if (fd_ < 0) return false;
     struct stat st;
     size_ = ::fstat(fd_, &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
+    left_ = UINT64_MAX;
     block_.resize(kReadBlock);
+    return true;
+}
+
+bool LineReader::open(const std::string& path, uint64_t from, uint64_t to) {
+    if (!open(path)) return false;
+    if (to < from || size_ < to ||
+        ::lseek(fd_, static_cast<off_t>(from), SEEK_SET) != static_cast<off_t>(from)) {
+        close();
+        return false;
+    }
+    size_ = left_ = to - from;
+    block_.resize(
+        static_cast<std::size_t>(std::min<uint64_t>(kReadBlock, std::max<uint64_t>(left_, 1))));
     return true;
 }
 
 bool LineReader::fill() {
     for (;;) {
-        ssize_t n = ::read(fd_, block_.data(), block_.size());
+        if (left_ == 0) {
+            pos_ = end_ = 0;
+            return false;
+        }
+        const auto want = static_cast<std::size_t>(std::min<uint64_t>(block_.size(), left_));
+        ssize_t n = ::read(fd_, block_.data(), want);
         if (n >= 0) {
             pos_ = 0;
             end_ = static_cast<std::size_t>(n);
+            left_ -= static_cast<uint64_t>(n);
             return n > 0;
         }
         if (errno != EINTR) {
@@ -157,7 +178,7 @@ void LineReader::close() {
     block_.clear();
     block_.shrink_to_fit();
     pos_ = end_ = 0;
-    bytesRead_ = size_ = 0;
+    bytesRead_ = size_ = left_ = 0;
     failed_ = false;
     tooLong_ = false;
 }

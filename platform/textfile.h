@@ -37,6 +37,10 @@ public:
     // False when the file cannot be opened: missing, or not a regular
     // file (a folder, a pipe, a device).
     bool open(const std::string& path);
+    // The bytes from `from` up to `to` (excluded) of the file alone, read
+    // as a file of their own; false as open() and when the file holds
+    // fewer bytes than `to`. size() gives the part's length.
+    bool open(const std::string& path, uint64_t from, uint64_t to);
     // Lines longer than `bytes` are not held whole (0, the default, for no
     // bound): next() gives their first `bytes` + 1 bytes and lineTooLong()
     // says so; the reading is then to end, as the rest of that line is not
@@ -62,6 +66,7 @@ private:
     std::size_t pos_ = 0, end_ = 0;
     uint64_t bytesRead_ = 0;
     uint64_t size_ = 0;
+    uint64_t left_ = 0;  // bytes of the file not yet read into the block
     std::size_t limit_ = 0;
     bool failed_ = false;
     bool tooLong_ = false;

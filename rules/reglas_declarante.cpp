@@ -267,14 +267,14 @@ bool clsValidaciones347::booAgregarNifsDecl() {
         vistos.reserve(static_cast<std::size_t>(declaraciones.count()));
         for (const clsDeclaracion& declaracion : declaraciones) {
             // A declaration whose identifier cannot be read counts as a
-            // repeated one; the others are still looked at.
+            // repeated one; the others are still looked at. The values of
+            // a released declaration are read in their compact form.
             const bool leido = quietly([&] {
-                if (!declaracion.objDeclarante || !declaracion.objDeclarante->colValores)
+                Variant valor;
+                if (!declaracion.objDeclarante || !declaracion.objDeclarante->colValores.booLeer(
+                                                      "DECLARANTE", "NIF_DECTE", valor))
                     throwError(err::kObjectRequired);
-                const auto registro =
-                    declaracion.objDeclarante->colValores->item("DECLARANTE").as<Collection>();
-                if (!registro) throwError(err::kObjectRequired);
-                std::string nif = text::upper(text::trim(registro->item("NIF_DECTE").toString()));
+                std::string nif = text::upper(text::trim(valor.toString()));
                 // An identifier that is not given is no key, as in a keyed
                 // collection; its absence is reported as missing data.
                 if (!nif.empty() && !vistos.insert(std::move(nif)).second) correcto = false;

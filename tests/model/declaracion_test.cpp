@@ -65,8 +65,8 @@ TEST(Declarante, TheIdentifierFollowsItsValuesAndAFailedReadShowsItsBoxEachTime)
     // A declarant line loaded again into the same values is read anew.
     bool obligatorios = true;
     d.objDeclarante->colRegistros.clear();
-    d.objDeclarante->booCargarRegistro(d, run.l1({{"NIF_DECTE", "33333333P"}}), run.colErrores,
-                                       "1", obligatorios);
+    d.objDeclarante->booCargarRegistro(d, run.l1({{"NIF_DECTE", "33333333P"}}), run.colErrores, "1",
+                                       obligatorios);
     const std::size_t cajas = run.ui->messages.size();
     EXPECT_EQ(d.strNIFDeclarante(), "33333333P");
     EXPECT_EQ(run.ui->messages.size(), cajas);
@@ -283,14 +283,17 @@ TEST(Operacion, AWrongIdentifierIsTheFirstOneGivenOrNone) {
     }
 }
 
-TEST(Declaracion, TerminarDeletesItsFilesAndReleasesItsParts) {
+TEST(Declaracion, TerminarLetsGoOfItsFilesAndReleasesItsParts) {
     RunFixture run;
     ASSERT_TRUE(run.declarante(run.l1()));
     ASSERT_TRUE(run.declarado(run.l2("22222222J", "A", "100")));
     clsDeclaracion& d = run.ultima();
     EXPECT_EQ(run.temporales().size(), 3u);
     d.Terminar();
-    EXPECT_EQ(run.temporales().size(), 1u);  // the presentation's disk file
+    // The declarations' files are the presentation's, which still holds them.
+    EXPECT_EQ(run.temporales().size(), 3u);
+    EXPECT_EQ(d.strFicheroDisco(), "");
+    EXPECT_EQ(d.strFicheroPDF(), "");
     EXPECT_EQ(d.objPresentacion, nullptr);
     EXPECT_FALSE(d.objDeclarante);
     EXPECT_TRUE(d.colOperaciones.empty());
@@ -318,8 +321,7 @@ TEST(Declaracion, ReleasedLinesLeaveWhatTheEndOfTheRunAndTheOutputsRead) {
         return std::make_tuple(d.strReferencia(), d.strNIFDeclarante(), d.intNumeroDeclaracion,
                                d.lngTotalDeclaradosCalculado, d.curTotImpOpDecCalculado,
                                d.lngNumInmu, d.curTotImpOpArr, d.lngNumNifDecdo,
-                               d.lngNumNifDecdoErr, test::readAll(d.strFicheroDisco),
-                               test::readAll(d.strFicheroPDF), d.objDeclarante->colRegistros,
+                               d.lngNumNifDecdoErr, test::parteDisco(d), test::partePDF(d),
                                declarante(run, "DECLARANTE", "NOM"));
     };
     // The end of the run counts the lines of every declaration.
@@ -337,7 +339,9 @@ TEST(Declaracion, ReleasedLinesLeaveWhatTheEndOfTheRunAndTheOutputsRead) {
     d.LiberarLineas();
     EXPECT_TRUE(d.colOperaciones.empty());
     EXPECT_TRUE(d.colDeclarados.empty());
-    EXPECT_TRUE(d.objValidacionArr->colDeclarados.empty());
+    EXPECT_FALSE(d.objValidacionArr);
+    EXPECT_FALSE(d.objValidaciones);
+    EXPECT_TRUE(d.objDeclarante->colRegistros.empty());
     EXPECT_EQ(d.objOperacion("11111111H", "22222222J", "", "PARTE 22222222J"), nullptr);
     EXPECT_EQ(d.objDeclarado("33333333P", "", "PARTE 33333333P"), nullptr);
     EXPECT_EQ(estado(), antes);

@@ -41,8 +41,8 @@ struct UnaDeclaracion : ::testing::Test {
         ASSERT_TRUE(run.declarado(l2));
         ASSERT_TRUE(run.arrendamiento(l3));
     }
-    std::string disco() { return test::readAll(run.ultima().strFicheroDisco); }
-    std::vector<std::string> pdf() { return textfile::readLines(run.ultima().strFicheroPDF); }
+    std::string disco() { return test::parteDisco(run.ultima()); }
+    std::vector<std::string> pdf() { return textfile::splitLines(test::partePDF(run.ultima())); }
 };
 
 TEST_F(UnaDeclaracion, DiskCopyHoldsTheCompletedDeclarantLineAndThePartyLines) {
@@ -75,7 +75,7 @@ const std::string kR3 = "3200311111111H22222222J" + kSinRep + kParte +
 
 TEST_F(UnaDeclaracion, BarcodeRecordsOfEachLineByteForByte) {
     EXPECT_EQ(pdf(), (std::vector<std::string>{kR1, kR2, kR3}));
-    EXPECT_EQ(test::readAll(run.ultima().strFicheroPDF).substr(kR1.size(), 2), "\r\n");
+    EXPECT_EQ(test::partePDF(run.ultima()).substr(kR1.size(), 2), "\r\n");
 }
 
 // The bytes on disk, read past the platform (as a child process would).
@@ -124,13 +124,13 @@ TEST_F(UnaDeclaracion, ClosedFilesHoldEveryLineByteForByte) {
         disco += l2 + "\r\n";
         pdf += kR2 + "\r\n";
     }
-    EXPECT_EQ(enDisco(d.strFicheroDisco), disco);
-    EXPECT_EQ(enDisco(d.strFicheroPDF), pdf);
+    EXPECT_EQ(enDisco(d.strFicheroDisco()), disco);
+    EXPECT_EQ(enDisco(d.strFicheroPDF()), pdf);
     // A line saved after the close goes after them.
     std::string tipo = "2";
     ASSERT_TRUE(d.booGuardarRegistro(l2, tipo, d.colOperaciones.last().objDeclarado->colValores));
     ASSERT_TRUE(d.booCerrarFicherosTemporales());
-    EXPECT_EQ(enDisco(d.strFicheroDisco), disco + l2 + "\r\n");
+    EXPECT_EQ(enDisco(d.strFicheroDisco()), disco + l2 + "\r\n");
     EXPECT_TRUE(run.ui->messages.empty());
 }
 
@@ -144,8 +144,8 @@ TEST_F(UnaDeclaracion, LinesThatDoNotReachTheFilesAreToldAtTheAppendOrAtTheClose
         EXPECT_FALSE(d.booCerrarFicherosTemporales());
     }
     ASSERT_EQ(run.titulos(), (std::vector<std::string>{"Agregar Registro ", "Agregar Registro "}));
-    EXPECT_NE(run.ui->messages[0].text.find(d.strFicheroDisco), std::string::npos);
-    EXPECT_NE(run.ui->messages[1].text.find(d.strFicheroPDF), std::string::npos);
+    EXPECT_NE(run.ui->messages[0].text.find(d.strFicheroDisco()), std::string::npos);
+    EXPECT_NE(run.ui->messages[1].text.find(d.strFicheroPDF()), std::string::npos);
     EXPECT_TRUE(d.booCerrarFicherosTemporales());  // nothing open, nothing more to tell
 
     // The disk copy fills its buffer first: that append fails with its box;
@@ -157,11 +157,11 @@ TEST_F(UnaDeclaracion, LinesThatDoNotReachTheFilesAreToldAtTheAppendOrAtTheClose
         while (guardadas < 1000 && run.declarado(l2)) ++guardadas;
         EXPECT_LT(guardadas, 1000);
         ASSERT_EQ(run.titulos(), std::vector<std::string>{"Agregar Registro "});
-        EXPECT_NE(run.ui->messages[0].text.find(d.strFicheroDisco), std::string::npos);
+        EXPECT_NE(run.ui->messages[0].text.find(d.strFicheroDisco()), std::string::npos);
         EXPECT_FALSE(d.booCerrarFicherosTemporales());
     }
     ASSERT_EQ(run.titulos(), (std::vector<std::string>{"Agregar Registro ", "Agregar Registro "}));
-    EXPECT_NE(run.ui->messages[1].text.find(d.strFicheroPDF), std::string::npos);
+    EXPECT_NE(run.ui->messages[1].text.find(d.strFicheroPDF()), std::string::npos);
 }
 
 // The records of the party lines are built from the values the lines were
@@ -200,21 +200,47 @@ TEST(DeclaracionFicheros, ComplementaryAndSubstituteMarksOfTheDeclarantLine) {
         RunFixture run;
         ASSERT_TRUE(run.declarante(
             run.l1({{"COMPLEMENTARIA", c.complementaria}, {"SUSTITUTIVA", c.sustitutiva}})));
-        auto copia = textfile::readLines(run.ultima().strFicheroDisco);
+        auto copia = textfile::splitLines(test::parteDisco(run.ultima()));
         ASSERT_EQ(copia.size(), 1u);
         EXPECT_EQ(copia[0].substr(154, 2), c.marcas) << c.complementaria << c.sustitutiva;
-        EXPECT_EQ(textfile::readLines(run.ultima().strFicheroPDF)[0].substr(154, 2), c.marcas);
+        EXPECT_EQ(textfile::splitLines(test::partePDF(run.ultima()))[0].substr(154, 2), c.marcas);
     }
 }
 
 TEST(DeclaracionFicheros, WithoutPresenterTheDeclarantRecordHasTheDefaults) {
     RunFixture run(true);
     ASSERT_TRUE(run.declarante(run.l1()));
-    auto r = textfile::readLines(run.ultima().strFicheroPDF);
+    auto r = textfile::splitLines(test::partePDF(run.ultima()));
     ASSERT_EQ(r.size(), 1u);
     ASSERT_EQ(r[0].size(), 269u);
     EXPECT_EQ(r[0].substr(156, 2), "YD");  // origin of a run with the QKA flag
     EXPECT_EQ(r[0].substr(171), a("", 89) + "000000000");
+}
+
+// The barcode records are read by the barcode pages of the administration
+// copy alone: a run that prints none writes neither the records nor their
+// file; the disk copy is the same.
+TEST(DeclaracionFicheros, BarcodeRecordsOnlyWhenTheAdministrationCopyIsPrinted) {
+    struct Caso {
+        const char *copias, *internet;
+        bool registros;
+    } casos[] = {{"1", "", true}, {"2", "", true}, {"0", "", false}, {"1", "/d/F.347", false}};
+    std::string disco;
+    for (const Caso& c : casos) {
+        RunFixture run;
+        run.parametros.strParametro("COP_ADM", c.copias);
+        run.parametros.strParametro("F_INTERNET", c.internet);
+        ASSERT_TRUE(run.declarante(run.l1()));
+        ASSERT_TRUE(run.declarado(run.l2("22222222J", "A", "100")));
+        clsDeclaracion& d = run.ultima();
+        ASSERT_TRUE(d.booCerrarFicherosTemporales());
+        const std::string info = std::string(c.copias) + " " + c.internet;
+        EXPECT_EQ(run.temporales().size(), c.registros ? 3u : 2u) << info;
+        EXPECT_EQ(textfile::splitLines(test::partePDF(d)).size(), c.registros ? 2u : 0u) << info;
+        if (disco.empty()) disco = test::parteDisco(d);
+        EXPECT_EQ(test::parteDisco(d), disco) << info;
+        EXPECT_TRUE(run.ui->messages.empty()) << info;
+    }
 }
 
 // Temporary files that cannot be made give one box, and the declaration's

@@ -137,6 +137,10 @@ RunFixture::RunFixture(bool qka, const std::string& idioma) {
     EXPECT_TRUE(errores.booInicializar(prn + "F_LOG.TXT"));
     parametros.strFicheroParametros = dir.write(
         "PARAMETROS.INI", std::string("[Parametros]\r\nQKA=") + (qka ? "S" : "N") + "\r\n");
+    // A run filed on disks that prints the administration copy, as the
+    // defaults of a parameter file have it.
+    parametros.strParametro("COP_ADM", "1");
+    parametros.strParametro("F_INTERNET", "");
     std::pair<clsLstDescrip*, const char*> listas[] = {{&meses, "MESES.TXT"},
                                                        {&provincias, "PROVINCIAS.TXT"},
                                                        {&paises, "PAISES.TXT"},
@@ -341,6 +345,23 @@ bool RunFixture::validar(clsDeclaracion& d) {
 void RunFixture::error(const std::string& codigo, int32_t numero) {
     errores.booActualizarColeccionErrores(
         numero, codigo, "GRV", text::trim(mensajes.strMensaje(codigo, "GRV", "C")), "", colErrores);
+}
+
+namespace {
+
+std::string parte(const std::string& fichero, const TramoFichero& tramo) {
+    if (fichero.empty()) return {};
+    return readAll(fichero).substr(tramo.desde, tramo.hasta - tramo.desde);
+}
+
+}  // namespace
+
+std::string parteDisco(const clsDeclaracion& d) {
+    return parte(d.strFicheroDisco(), d.tramoDisco());
+}
+
+std::string partePDF(const clsDeclaracion& d) {
+    return parte(d.strFicheroPDF(), d.tramoPDF());
 }
 
 }  // namespace orv::test

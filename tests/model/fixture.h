@@ -29,6 +29,11 @@ using Campos = std::initializer_list<std::pair<const char*, std::string>>;
 // party, "3" for a lease line) with the fields given, the others blank.
 std::string linea(const Lustam& layout, const std::string& tipo, Campos campos);
 
+// A declaration's part of the presentation's disk copy and barcode-data
+// file, its lines with their CR LF ("" when it has none).
+std::string parteDisco(const clsDeclaracion& d);
+std::string partePDF(const clsDeclaracion& d);
+
 struct RunFixture {
     ui::ScopedRecordingUi ui;
     TempDir dir;

@@ -56,12 +56,10 @@ TEST(Presentacion, MadeWithItsRulesPointingBackAndAnEmptyDiskFile) {
 TEST(Presentacion, TerminarDeletesEveryTemporaryFileAndASecondCallDoesNothing) {
     RunFixture run;
     clsPresentacion& p = *run.presentacion;
-    for (int i = 0; i < 2; ++i) {
-        auto d = std::make_unique<clsDeclaracion>();
-        d->objPresentacion = &p;
-        p.colDeclaraciones.add(std::move(d));
-    }
-    EXPECT_EQ(run.temporales().size(), 5u);  // the disk file and two files a declaration
+    for (int i = 0; i < 20; ++i) run.declarante(run.l1());
+    ASSERT_EQ(p.colDeclaraciones.count(), 20);
+    // The disk file and the two files of the declarations, however many.
+    EXPECT_EQ(run.temporales().size(), 3u);
     p.Terminar();
     EXPECT_TRUE(run.temporales().empty());
     EXPECT_FALSE(p.objPresentador);
@@ -76,9 +74,7 @@ TEST(Presentacion, TerminarDeletesEveryTemporaryFileAndASecondCallDoesNothing) {
 // folder.
 TEST(Presentacion, DestroyedWithoutTerminarLeavesNoTemporaryFile) {
     RunFixture run;
-    auto d = std::make_unique<clsDeclaracion>();
-    d->objPresentacion = run.presentacion.get();
-    run.presentacion->colDeclaraciones.add(std::move(d));
+    ASSERT_TRUE(run.declarante(run.l1()));
     EXPECT_EQ(run.temporales().size(), 3u);
     run.presentacion.reset();
     EXPECT_TRUE(run.temporales().empty());

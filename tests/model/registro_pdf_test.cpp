@@ -118,7 +118,7 @@ TEST(RegistroPDF, EveryPartyLineGivesTheRecordOfTheGeneralWay) {
         const auto delGeneral = titulosDesde(run, general);
         EXPECT_EQ(delPrograma, delGeneral) << l.texto;
     }
-    auto registros = textfile::readLines(run.ultima().strFicheroPDF);
+    auto registros = textfile::splitLines(test::partePDF(run.ultima()));
     ASSERT_EQ(registros.size(), esperados.size() + 1);  // the declarant's record first
     for (std::size_t i = 0; i < esperados.size(); ++i)
         EXPECT_EQ(registros[i + 1], esperados[i]) << lineas[i].texto;

@@ -46,7 +46,7 @@ TEST(Volumen, MoreThan32767PartiesLoadAndAreFoundAgain) {
               &d.colOperaciones.last());
     EXPECT_EQ(d.colDeclarados.last().intNumOpB, 1);
     EXPECT_TRUE(d.booValidar(run.colErrores));
-    EXPECT_EQ(textfile::readLines(d.strFicheroPDF).size(), kPartes + 1u);
+    EXPECT_EQ(textfile::splitLines(test::partePDF(d)).size(), kPartes + 1u);
     EXPECT_TRUE(run.colErrores->empty());
     EXPECT_TRUE(run.ui->messages.empty());
 }

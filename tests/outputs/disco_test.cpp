@@ -1,5 +1,6 @@
 // The disk file and what the disk output is given.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/fs.h"
 #include "salidas_fixture.h"
@@ -11,8 +12,7 @@ using test::SalidasFixture;
 
 std::string copias(const SalidasFixture& run) {
     std::string todas;
-    for (const clsDeclaracion& d : run.presentacion->colDeclaraciones)
-        todas += test::readAll(d.strFicheroDisco);
+    for (const clsDeclaracion& d : run.presentacion->colDeclaraciones) todas += test::parteDisco(d);
     return todas;
 }
 
@@ -66,16 +66,17 @@ TEST(FicheroDisco, AFieldThatCannotBeSetFailsTheFileWithoutAnyCopyOrDiskOutput) 
     EXPECT_EQ(fs::fileSize(run.presentacion->strFicheroDisco), 252);
 }
 
-TEST(FicheroDisco, ACopyThatCannotBeAppendedLeavesTheOthersAndCallsNoDiskOutput) {
+TEST(FicheroDisco, CopiesThatCannotBeReadFailTheDiskFile) {
     SalidasFixture run;
     run.cargar(true, 3);
-    fs::removeFile(run.presentacion->colDeclaraciones.item(2).strFicheroDisco);
+    // The file of the copies lost the end of the second declaration.
+    const clsDeclaracion& segunda = run.presentacion->colDeclaraciones.item(2);
+    ASSERT_EQ(::truncate(segunda.strFicheroDisco().c_str(), off_t(segunda.tramoDisco().hasta - 1)),
+              0);
     EXPECT_FALSE(run.presentacion->booObtenerFicheroDisquette());
     EXPECT_EQ(run.titulos(), std::vector<std::string>{"Agregar Fichero"});
-    EXPECT_EQ(test::readAll(run.presentacion->strFicheroDisco).size(),
-              252 +
-                  test::readAll(run.presentacion->colDeclaraciones.item(1).strFicheroDisco).size() +
-                  test::readAll(run.presentacion->colDeclaraciones.item(3).strFicheroDisco).size());
+    // The presenter line alone went out.
+    EXPECT_EQ(fs::fileSize(run.presentacion->strFicheroDisco), 252);
 }
 
 TEST(FicheroDisco, TheDiskOutputsAnswerIsHandedOn) {

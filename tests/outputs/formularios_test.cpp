@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "outside/barcode/clsGeneradorBMP.h"
 #include "platform/fs.h"
@@ -241,8 +242,14 @@ TEST(PaginaCodigos, ImagesBeyondTheRecordsPlacesFollowInOrderOnFurtherBarcodePag
 
     // The images of the declaration's barcode data, made again.
     clsGeneradorBMP generador;
-    generador.strFicheroDatos(run.presentacion->colDeclaraciones.first().strFicheroPDF);
+    const std::string datos = fs::tempFolder() + "/formularios_test_QKP.txt";
+    {
+        std::ofstream f(datos, std::ios::binary);
+        f << test::partePDF(run.presentacion->colDeclaraciones.first());
+    }
+    generador.strFicheroDatos(datos);
     ASSERT_NE(generador.booGenerarImagenes(), 0);
+    fs::removeFile(datos);
     std::vector<std::string> esperadas;
     for (int32_t i = 1; i <= generador.intNumeroImagenes(); ++i) {
         const std::string imagen = generador.varFicheroImagen(i).toString();
@@ -279,10 +286,8 @@ TEST(PaginaCodigos, QkapdfHoldsTheLastDeclarationsBarcodeDataForItsOwnerOnly) {
     std::filesystem::permissions(copia, std::filesystem::perms(0644));
     run.cargar(true, 2, 3);
     imprimir(run, true, "34700");
-    EXPECT_EQ(test::readAll(copia),
-              test::readAll(run.presentacion->colDeclaraciones.last().strFicheroPDF));
-    EXPECT_NE(test::readAll(copia),
-              test::readAll(run.presentacion->colDeclaraciones.first().strFicheroPDF));
+    EXPECT_EQ(test::readAll(copia), test::partePDF(run.presentacion->colDeclaraciones.last()));
+    EXPECT_NE(test::readAll(copia), test::partePDF(run.presentacion->colDeclaraciones.first()));
     EXPECT_EQ(std::filesystem::status(copia).permissions() & std::filesystem::perms::all,
               std::filesystem::perms(0600));
 

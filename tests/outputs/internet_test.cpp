@@ -59,7 +59,7 @@ TEST(Internet, ACollectiveFilingHandsThePresenterFirstThenEveryDeclaration) {
     // Internet, the other lines as they are.
     for (std::size_t i = 1; i <= 2; ++i) {
         const clsDeclaracion& d = run.presentacion->colDeclaraciones.item(static_cast<int32_t>(i));
-        auto copia = textfile::splitLines(test::readAll(d.strFicheroDisco));
+        auto copia = textfile::splitLines(test::parteDisco(d));
         ASSERT_EQ(copia.size(), 3u);
         copia[0][157] = 'I';
         EXPECT_EQ(run.xml.entradas[i].lineas, copia) << i;
@@ -85,9 +85,13 @@ TEST(Internet, ACollectiveFilingHandsThePresenterFirstThenEveryDeclaration) {
 TEST(Internet, AnIndividualFilingHasNoPresenterEntryAndSkipsBlankLines) {
     SalidasFixture run;
     run.cargar(false, 1, 1);
-    const std::string copia = run.presentacion->colDeclaraciones.first().strFicheroDisco;
-    const auto lineas = textfile::splitLines(test::readAll(copia));
-    textfile::appendLines(copia, {"   ", ""});
+    clsDeclaracion& d = run.presentacion->colDeclaraciones.first();
+    const auto lineas = textfile::splitLines(test::parteDisco(d));
+    for (const char* blanca : {"   ", ""}) {
+        std::string tipo = "9";
+        ASSERT_TRUE(d.booGuardarRegistro(blanca, tipo));
+    }
+    ASSERT_TRUE(d.booCerrarFicherosTemporales());
     EXPECT_TRUE(presentar(run));
     ASSERT_EQ(run.xml.entradas.size(), 1u);
     EXPECT_EQ(run.xml.entradas[0].lineas.size(), lineas.size());

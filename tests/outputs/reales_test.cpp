@@ -73,8 +73,7 @@ TEST(SalidasReales, TheCopiesSayWhoDeclaresWhatAndTheBarcodePageReadsBack) {
     std::string leido;
     for (const std::string& hoja : test::pdfPictures(pdf[0], hojas.path(), 300))
         for (const std::string& simbolo : test::pdf417Symbols(hoja)) leido += simbolo;
-    const std::string datos =
-        test::readAll(run.presentacion->colDeclaraciones.first().strFicheroPDF);
+    const std::string datos = test::partePDF(run.presentacion->colDeclaraciones.first());
     ASSERT_FALSE(datos.empty());
     EXPECT_EQ(leido, datos);
 }
@@ -100,7 +99,7 @@ TEST(SalidasReales, BarcodePagesBeyondTheRecordsPlacesReadBackInOrder) {
     std::string leido;
     for (const std::string& hoja : test::pdfPictures(pdf[0], hojas.path(), 300))
         for (const std::string& simbolo : test::pdf417Symbols(hoja)) leido += simbolo;
-    EXPECT_EQ(leido, test::readAll(run.presentacion->colDeclaraciones.first().strFicheroPDF));
+    EXPECT_EQ(leido, test::partePDF(run.presentacion->colDeclaraciones.first()));
 }
 
 TEST(SalidasReales, TheDiskPieceIsTheDiskFile) {
@@ -117,8 +116,7 @@ TEST(SalidasReales, TheDiskPieceIsTheDiskFile) {
     std::string disco = run.presentacion->objPresentador->colRegistros.front();
     disco.replace(201, 15, "YDQKA 1234567AB");
     disco += "\r\n";
-    for (const clsDeclaracion& d : run.presentacion->colDeclaraciones)
-        disco += test::readAll(d.strFicheroDisco);
+    for (const clsDeclaracion& d : run.presentacion->colDeclaraciones) disco += test::parteDisco(d);
     EXPECT_EQ(test::readAll(destino.file("OP2003")), disco);
     // The disk output deleted the disk file once copied.
     EXPECT_FALSE(fs::exists(run.presentacion->strFicheroDisco));

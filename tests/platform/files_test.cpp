@@ -85,6 +85,37 @@ TEST(TextFile, LineReaderReadsInBlocksAsItReadsLines) {
     }
 }
 
+// A part of a file is read as a file of its own: its lines alone, also
+// across the blocks read, the CR LF that ends it included.
+TEST(TextFile, LineReaderOfAPartReadsItsLinesAlone) {
+    std::string content = "cero\r\n";
+    const uint64_t desde = content.size();
+    std::vector<std::string> lineas;
+    while (content.size() < 200000) {
+        lineas.push_back(std::string(251, char('a' + lineas.size() % 26)));
+        content += lineas.back() + "\r\n";
+    }
+    const uint64_t hasta = content.size();
+    content += "fuera\r\n";
+    TempDir d;
+    const std::string f = d.write("partes.txt", content);
+    textfile::LineReader r;
+    ASSERT_TRUE(r.open(f, desde, hasta));
+    EXPECT_EQ(r.size(), hasta - desde);
+    std::vector<std::string> got;
+    for (std::string line; r.next(line);) got.push_back(line);
+    EXPECT_FALSE(r.failed());
+    EXPECT_EQ(got, lineas);
+    EXPECT_EQ(r.bytesRead(), hasta - desde);
+    // An empty part has no line; a part past the end cannot be read.
+    ASSERT_TRUE(r.open(f, hasta, hasta));
+    std::string line;
+    EXPECT_FALSE(r.next(line));
+    EXPECT_FALSE(r.failed());
+    EXPECT_FALSE(r.open(f, desde, content.size() + 1));
+    EXPECT_FALSE(r.open(f, hasta, desde));
+}
+
 TEST(TextFile, LineWriterKeepsItsFileOpenAndWritesTheBytesOfAppendLine) {
     TempDir d;
     const std::string viaAppend = d.file("append.txt"), viaWriter = d.file("writer.txt");
