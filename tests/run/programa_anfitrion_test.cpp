@@ -134,7 +134,7 @@ TEST(Anfitrion, AStopSignalEndsTheRunAsACancelWithItsErrorFileAndNothingLeft) {
         presentacionGrande(a, kPartesGrande);
         Lanzada l(a);
         // The declaration's files are there: the reading is under way.
-        ASSERT_TRUE(esperarFichero(l, a.temporal.path(), "QKP")) << l.errores();
+        ASSERT_TRUE(esperarFichero(l, a.temporal.path(), "QKD")) << l.errores();
         l.senal(s);
         const int estado = l.esperar();
         EXPECT_EQ(salida(estado), 1) << l.errores();
@@ -186,7 +186,7 @@ TEST(Anfitrion, TheNextRunRemovesWhatARunKilledOutrightLeftButNotWhatALiveRunUse
     std::ofstream(enUso) << "en uso";
     {
         Lanzada l(a);
-        ASSERT_TRUE(esperarFichero(l, a.temporal.path(), "QKP")) << l.errores();
+        ASSERT_TRUE(esperarFichero(l, a.temporal.path(), "QKD")) << l.errores();
         l.senal(SIGKILL);
         l.esperar();
     }
@@ -240,7 +240,7 @@ TEST(Anfitrion, ASecondRunInTheProgramFolderWaitsSoTheCopiesDescribeOneRun) {
                        {"UNIDAD=" + trabajo2.file("DISCO")});
 
     Lanzada primera(a);
-    ASSERT_TRUE(esperarFichero(primera, a.temporal.path(), "QKP")) << primera.errores();
+    ASSERT_TRUE(esperarFichero(primera, a.temporal.path(), "QKD")) << primera.errores();
     Lanzada segunda(a, {}, ini2);
     // It waits while the first one reads.
     const auto limite = Reloj::now() + std::chrono::seconds(10);
