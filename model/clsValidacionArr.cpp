@@ -40,6 +40,10 @@ bool clsDDOArr::booHayDeclarado() const {
     return lngNumArrendamientos_ > 0;
 }
 
+TotalesArrendamiento clsDDOArr::totales() const {
+    return {strNifDecdo.empty() ? strNifRep : strNifDecdo, booHayDeclarado(), booImporteIgual()};
+}
+
 bool clsDDOArr::booNuevo(const std::string& p_strNifDecdo, const std::string& p_strNifRep,
                          const std::string& p_strNomDecdo, const std::string& p_strClave,
                          const Currency& p_curImpDecdo) {
