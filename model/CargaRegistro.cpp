@@ -1,5 +1,6 @@
 #include "model/CargaRegistro.h"
 
+#include "fields/PuenteValores.h"
 #include "model/EntradasError.h"
 #include "objects/clsgestorObjetos.h"
 #include "outputs/clsPresentacion.h"
@@ -7,7 +8,6 @@
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "rules/clsValidaciones347.h"
-#include "run/PuenteValores.h"
 
 namespace orv {
 

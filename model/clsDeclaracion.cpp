@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "fields/PuenteValores.h"
+#include "fields/TextoHost.h"
 #include "model/CargaRegistro.h"
 #include "model/EntradasError.h"
 #include "model/FicherosTemporales.h"
@@ -13,8 +15,6 @@
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/text.h"
-#include "run/PuenteValores.h"
-#include "run/TextoHost.h"
 
 namespace orv {
 

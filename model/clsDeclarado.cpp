@@ -1,5 +1,6 @@
 #include "model/clsDeclarado.h"
 
+#include "fields/ConversionTextos.h"
 #include "model/CargaRegistro.h"
 #include "model/EntradasError.h"
 #include "model/clsOperacion.h"
@@ -8,7 +9,6 @@
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "rules/clsValidaciones347.h"
-#include "run/ConversionTextos.h"
 
 namespace orv {
 

@@ -1,11 +1,11 @@
 #include "outputs/clsPresentacion.h"
 
+#include "fields/PuenteValores.h"
 #include "model/CargaRegistro.h"
 #include "model/FicherosTemporales.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/error.h"
 #include "platform/failure.h"
-#include "run/PuenteValores.h"
 #include "services/clsGestorParametros.h"
 
 namespace orv {

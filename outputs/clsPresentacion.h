@@ -24,13 +24,13 @@
 #include <string>
 #include <vector>
 
+#include "fields/PuenteValores.h"
 #include "model/clsDeclaracion.h"
 #include "model/clsPresentador.h"
 #include "model/owned_list.h"
 #include "platform/collection.h"
 #include "rules/VistaReglas.h"
 #include "rules/clsValidaciones347.h"
-#include "run/PuenteValores.h"
 
 namespace orv {
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "fields/VersionPrograma.h"
 #include "objects/clsgestorObjetos.h"
 #include "outputs/Registros.h"
 #include "outputs/clsPresentacion.h"
@@ -12,7 +13,6 @@
 #include "platform/error.h"
 #include "platform/fs.h"
 #include "platform/text.h"
-#include "run/VersionPrograma.h"
 #include "services/clsGestorParametros.h"
 
 namespace orv {

@@ -5,6 +5,8 @@
 #include <ctime>
 #include <filesystem>
 
+#include "fields/ConversionTextos.h"
+#include "fields/VersionPrograma.h"
 #include "objects/clsgestorObjetos.h"
 #include "outputs/Registros.h"
 #include "outputs/clsPresentacion.h"
@@ -13,8 +15,6 @@
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "progress/clsGestorProgreso.h"
-#include "run/ConversionTextos.h"
-#include "run/VersionPrograma.h"
 #include "services/ClsGestorErrores.h"
 #include "services/clsGestorMensajes.h"
 #include "services/clsGestorParametros.h"

@@ -1,6 +1,7 @@
 // The electronic filing of the presentation: the entries handed to the
 // filing generator (the presenter's in a collective filing, then one per
 // declaration) and the header values of the filing.
+#include "fields/PuenteValores.h"
 #include "outputs/Registros.h"
 #include "outputs/clsPresentacion.h"
 #include "outside/lustam/Lustam.h"
@@ -8,7 +9,6 @@
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "progress/clsGestorProgreso.h"
-#include "run/PuenteValores.h"
 #include "xmlfile/clsGestor_XML.h"
 
 namespace orv {

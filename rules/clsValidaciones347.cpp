@@ -7,14 +7,14 @@
 
 #include "common/clsValBanco.h"
 #include "common/clsValNIF.h"
+#include "fields/clsLstDescrip.h"
 #include "objects/clsgestorObjetos.h"
 #include "objects/propiedad.h"
-#include "rules/VistaReglas.h"
 #include "platform/error.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "rules/Regla.h"
-#include "run/clsLstDescrip.h"
+#include "rules/VistaReglas.h"
 
 namespace orv {
 

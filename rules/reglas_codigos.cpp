@@ -1,11 +1,11 @@
 // Rules of the coded fields (provinces, countries, operation keys, marks)
 // and of the lease totals.
 #include "common/clsValNIF.h"
+#include "fields/clsLstDescrip.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "rules/Regla.h"
 #include "rules/clsValidaciones347.h"
-#include "run/clsLstDescrip.h"
 
 namespace orv {
 
@@ -48,15 +48,17 @@ bool clsValidaciones347::booValidarProvinciaPais(const std::string& p_strObjeto,
         const std::string cifras = strCifras(codigo, 5);
         if (cifras.compare(0, 2, "99") == 0) {
             const int32_t pais = lngNumeroDe(cifras.substr(cifras.size() - 3));
-            if (regla.Si(
-                    [&] { return strDescripcion(regla.Presentacion().listaPaises(), pais).empty(); }))
+            if (regla.Si([&] {
+                    return strDescripcion(regla.Presentacion().listaPaises(), pais).empty();
+                }))
                 regla.Anotar(cod347::k835, parte);
             return regla.booResultado();
         }
         provincia = lngNumeroDe(cifras.substr(0, 2));
     }
-    if (regla.Si(
-            [&] { return strDescripcion(regla.Presentacion().listaProvincias(), provincia).empty(); }))
+    if (regla.Si([&] {
+            return strDescripcion(regla.Presentacion().listaProvincias(), provincia).empty();
+        }))
         regla.Anotar(cod347::k831, parte);
     return regla.booResultado();
 }

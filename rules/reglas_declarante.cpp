@@ -5,12 +5,12 @@
 
 #include "common/clsValFecha.h"
 #include "common/clsValNIF.h"
+#include "fields/clsLstDescrip.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "rules/Regla.h"
 #include "rules/VistaReglas.h"
 #include "rules/clsValidaciones347.h"
-#include "run/clsLstDescrip.h"
 
 namespace orv {
 

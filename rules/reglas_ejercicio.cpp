@@ -1,11 +1,11 @@
 // Rules of the fiscal year and of the amount limits.
+#include "fields/ConversionTextos.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "rules/Regla.h"
 #include "rules/VistaReglas.h"
 #include "rules/clsValidaciones347.h"
-#include "run/ConversionTextos.h"
 #include "services/ClsGestorErrores.h"
 #include "services/clsGestorMensajes.h"
 

@@ -2,6 +2,7 @@
 // strictly in order, up to the first step that fails.
 #include <utility>
 
+#include "fields/clsLstDescrip.h"
 #include "objects/clsgestorObjetos.h"
 #include "outside/bintor/Bintor.h"
 #include "outside/lustam/Lustam.h"
@@ -9,7 +10,6 @@
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "platform/ui.h"
-#include "run/clsLstDescrip.h"
 #include "run/clsMain.h"
 #include "services/ClsGestorErrores.h"
 #include "services/clsGestorMensajes.h"

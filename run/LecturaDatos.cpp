@@ -6,6 +6,9 @@
 #include <ctime>
 
 #include "common/basicas/FuncionesBasicas.h"
+#include "fields/ConversionTextos.h"
+#include "fields/PuenteValores.h"
+#include "fields/TextoHost.h"
 #include "model/clsDeclaracion.h"
 #include "model/clsGrupoArrend.h"
 #include "model/clsOperacion.h"
@@ -18,10 +21,7 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "progress/clsGestorProgreso.h"
-#include "run/ConversionTextos.h"
 #include "run/FuncionesFicheros.h"
-#include "run/PuenteValores.h"
-#include "run/TextoHost.h"
 #include "run/clsReferencia.h"
 #include "services/ClsGestorErrores.h"
 #include "services/clsGestorMensajes.h"
