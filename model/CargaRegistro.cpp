@@ -2,8 +2,8 @@
 
 #include "fields/PuenteValores.h"
 #include "model/EntradasError.h"
+#include "model/clsPresentacion.h"
 #include "objects/clsgestorObjetos.h"
-#include "outputs/clsPresentacion.h"
 #include "outside/lustam/Lustam.h"
 #include "platform/error.h"
 #include "platform/failure.h"

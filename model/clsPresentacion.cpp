@@ -1,4 +1,4 @@
-#include "outputs/clsPresentacion.h"
+#include "model/clsPresentacion.h"
 
 #include "fields/PuenteValores.h"
 #include "model/CargaRegistro.h"

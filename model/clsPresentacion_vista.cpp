@@ -1,6 +1,6 @@
 // The presentation as the rules read it (rules/VistaReglas.h): what is not
 // a plain member of it.
-#include "outputs/clsPresentacion.h"
+#include "model/clsPresentacion.h"
 #include "platform/collection.h"
 #include "platform/error.h"
 #include "platform/failure.h"

@@ -2,7 +2,7 @@
 
 #include "model/CargaRegistro.h"
 #include "model/clsGrupoArrend.h"
-#include "outputs/clsPresentacion.h"
+#include "model/clsPresentacion.h"
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "rules/clsValidaciones347.h"

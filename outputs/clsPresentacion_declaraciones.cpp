@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "fields/VersionPrograma.h"
+#include "model/clsPresentacion.h"
 #include "objects/clsgestorObjetos.h"
 #include "outputs/Registros.h"
-#include "outputs/clsPresentacion.h"
 #include "outside/barcode/clsGeneradorBMP.h"
 #include "outside/fichtmp/clsFicheroTmp.h"
 #include "platform/error.h"

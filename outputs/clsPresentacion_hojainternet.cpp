@@ -7,9 +7,9 @@
 
 #include "fields/ConversionTextos.h"
 #include "fields/VersionPrograma.h"
+#include "model/clsPresentacion.h"
 #include "objects/clsgestorObjetos.h"
 #include "outputs/Registros.h"
-#include "outputs/clsPresentacion.h"
 #include "outside/bintor/Bintor.h"
 #include "platform/error.h"
 #include "platform/fs.h"

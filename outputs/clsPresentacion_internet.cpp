@@ -2,8 +2,8 @@
 // filing generator (the presenter's in a collective filing, then one per
 // declaration) and the header values of the filing.
 #include "fields/PuenteValores.h"
+#include "model/clsPresentacion.h"
 #include "outputs/Registros.h"
-#include "outputs/clsPresentacion.h"
 #include "outside/lustam/Lustam.h"
 #include "platform/error.h"
 #include "platform/text.h"

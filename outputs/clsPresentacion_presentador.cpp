@@ -2,8 +2,8 @@
 // collective presentation.
 #include "fields/VersionPrograma.h"
 #include "fields/clsLstDescrip.h"
+#include "model/clsPresentacion.h"
 #include "outputs/Registros.h"
-#include "outputs/clsPresentacion.h"
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "services/clsGestorParametros.h"

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "outputs/clsPresentacion.h"
+#include "model/clsPresentacion.h"
 #include "outside/bintor/Bintor.h"
 #include "platform/failure.h"
 #include "platform/fs.h"

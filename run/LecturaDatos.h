@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "outputs/clsPresentacion.h"
+#include "model/clsPresentacion.h"
 #include "platform/collection.h"
 #include "platform/currency.h"
 #include "platform/failure.h"

@@ -11,8 +11,8 @@
 
 #include "../common/scoped_env.h"
 #include "fields/clsLstDescrip.h"
+#include "model/clsPresentacion.h"
 #include "objects/clsgestorObjetos.h"
-#include "outputs/clsPresentacion.h"
 #include "outside/lustam/Lustam.h"
 #include "platform/collection.h"
 #include "platform/ui.h"
