@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "common/clsValNIF.h"
+#include "fields/PuenteValores.h"
+#include "fields/TextoHost.h"
 #include "model/RegistroPDF.h"
 #include "objects/clsgestorObjetos.h"
 #include "outside/lustam/Lustam.h"
@@ -16,8 +18,6 @@
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "platform/ui.h"
-#include "run/PuenteValores.h"
-#include "run/TextoHost.h"
 #include "services/ClsGestorErrores.h"
 #include "services/clsInterfazAlmac.h"
 

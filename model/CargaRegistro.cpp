@@ -1,13 +1,13 @@
 #include "model/CargaRegistro.h"
 
+#include "fields/PuenteValores.h"
 #include "model/EntradasError.h"
+#include "model/clsPresentacion.h"
 #include "objects/clsgestorObjetos.h"
-#include "outputs/clsPresentacion.h"
 #include "outside/lustam/Lustam.h"
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "rules/clsValidaciones347.h"
-#include "run/PuenteValores.h"
 
 namespace orv {
 

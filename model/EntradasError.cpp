@@ -1,6 +1,6 @@
 #include "model/EntradasError.h"
 
-#include "outputs/clsPresentacion.h"
+#include "model/clsPresentacion.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "services/ClsGestorErrores.h"

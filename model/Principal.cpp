@@ -1,7 +1,7 @@
 #include "model/Principal.h"
 
 #include "model/EntradasError.h"
-#include "outputs/clsPresentacion.h"
+#include "model/clsPresentacion.h"
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/fs.h"

@@ -2,19 +2,19 @@
 
 #include <span>
 
+#include "fields/PuenteValores.h"
+#include "fields/TextoHost.h"
 #include "model/CargaRegistro.h"
 #include "model/EntradasError.h"
 #include "model/FicherosTemporales.h"
 #include "model/Principal.h"
+#include "model/clsPresentacion.h"
 #include "objects/clsgestorObjetos.h"
 #include "objects/propiedad.h"
-#include "outputs/clsPresentacion.h"
 #include "outside/lustam/Lustam.h"
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/text.h"
-#include "run/PuenteValores.h"
-#include "run/TextoHost.h"
 
 namespace orv {
 

@@ -1,14 +1,14 @@
 #include "model/clsDeclarado.h"
 
+#include "fields/ConversionTextos.h"
 #include "model/CargaRegistro.h"
 #include "model/EntradasError.h"
 #include "model/clsOperacion.h"
+#include "model/clsPresentacion.h"
 #include "objects/clsgestorObjetos.h"
-#include "outputs/clsPresentacion.h"
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "rules/clsValidaciones347.h"
-#include "run/ConversionTextos.h"
 
 namespace orv {
 

@@ -2,8 +2,8 @@
 
 #include "model/CargaRegistro.h"
 #include "model/clsDeclaracion.h"
+#include "model/clsPresentacion.h"
 #include "objects/clsgestorObjetos.h"
-#include "outputs/clsPresentacion.h"
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "rules/clsValidaciones347.h"

@@ -2,7 +2,7 @@
 
 #include "model/CargaRegistro.h"
 #include "model/clsDeclaracion.h"
-#include "outputs/clsPresentacion.h"
+#include "model/clsPresentacion.h"
 #include "platform/error.h"
 #include "platform/failure.h"
 

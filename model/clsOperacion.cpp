@@ -3,8 +3,8 @@
 #include "common/clsValNIF.h"
 #include "model/CargaRegistro.h"
 #include "model/clsDeclaracion.h"
+#include "model/clsPresentacion.h"
 #include "objects/clsgestorObjetos.h"
-#include "outputs/clsPresentacion.h"
 #include "platform/error.h"
 #include "platform/failure.h"
 

@@ -1,8 +1,8 @@
 #include "model/clsPresentador.h"
 
 #include "model/CargaRegistro.h"
+#include "model/clsPresentacion.h"
 #include "objects/clsgestorObjetos.h"
-#include "outputs/clsPresentacion.h"
 #include "platform/failure.h"
 #include "rules/clsValidaciones347.h"
 

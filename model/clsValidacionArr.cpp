@@ -2,7 +2,7 @@
 
 #include "model/CargaRegistro.h"
 #include "model/clsGrupoArrend.h"
-#include "outputs/clsPresentacion.h"
+#include "model/clsPresentacion.h"
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "rules/clsValidaciones347.h"
@@ -38,6 +38,10 @@ bool clsDDOArr::booImporteIgual() const {
 
 bool clsDDOArr::booHayDeclarado() const {
     return lngNumArrendamientos_ > 0;
+}
+
+TotalesArrendamiento clsDDOArr::totales() const {
+    return {strNifDecdo.empty() ? strNifRep : strNifDecdo, booHayDeclarado(), booImporteIgual()};
 }
 
 bool clsDDOArr::booNuevo(const std::string& p_strNifDecdo, const std::string& p_strNifRep,

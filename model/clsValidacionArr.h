@@ -33,6 +33,8 @@ public:
     bool booImporteIgual() const;
     // At least one lease line was added.
     bool booHayDeclarado() const;
+    // The party's totals as the count rule reads them.
+    TotalesArrendamiento totales() const;
     // Sets the party's texts, its declared total to the amount and its
     // lease total to 0.
     bool booNuevo(const std::string& p_strNifDecdo, const std::string& p_strNifRep,

@@ -2,8 +2,8 @@
 // its barcode pages, the disk labels and the interested-party copies; and
 // the two helpers of every printed page: one page to the print processor,
 // one step of the progress window.
+#include "model/clsPresentacion.h"
 #include "outputs/Registros.h"
-#include "outputs/clsPresentacion.h"
 #include "outside/bintor/Bintor.h"
 #include "platform/error.h"
 #include "platform/failure.h"

@@ -1,10 +1,10 @@
 // The filing values of one entry: the INTERNET record of the filing filled
 // from the presenter's or a declarant's value records.
+#include "fields/clsLstDescrip.h"
+#include "model/clsPresentacion.h"
 #include "outputs/Registros.h"
-#include "outputs/clsPresentacion.h"
 #include "platform/error.h"
 #include "platform/text.h"
-#include "run/clsLstDescrip.h"
 
 namespace orv {
 

@@ -4,17 +4,17 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "fields/VersionPrograma.h"
 #include "model/FicherosTemporales.h"
 #include "model/Principal.h"
+#include "model/clsPresentacion.h"
 #include "objects/clsgestorObjetos.h"
 #include "outputs/Registros.h"
-#include "outputs/clsPresentacion.h"
 #include "outside/barcode/clsGeneradorBMP.h"
 #include "outside/fichtmp/clsFicheroTmp.h"
 #include "platform/error.h"
 #include "platform/fs.h"
 #include "platform/text.h"
-#include "run/VersionPrograma.h"
 #include "services/clsGestorParametros.h"
 
 namespace orv {

@@ -1,9 +1,9 @@
 // The disk file (the presenter's line, then every declaration's disk copy)
 // and its copy onto the disks through the disk output.
 #include "model/Principal.h"
+#include "model/clsPresentacion.h"
 #include "outputs/Registros.h"
 #include "outputs/SalidaDiscos.h"
-#include "outputs/clsPresentacion.h"
 #include "outside/lustam/Lustam.h"
 #include "platform/error.h"
 #include "platform/failure.h"

@@ -1,10 +1,10 @@
 // The disk labels: one page a disk the disk output wrote, "34703" for a
 // collective presentation, "34704" for a single declaration.
+#include "fields/PuenteValores.h"
+#include "model/clsPresentacion.h"
 #include "objects/clsgestorObjetos.h"
 #include "outputs/Registros.h"
-#include "outputs/clsPresentacion.h"
 #include "platform/error.h"
-#include "run/PuenteValores.h"
 
 namespace orv {
 

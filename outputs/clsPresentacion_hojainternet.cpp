@@ -5,16 +5,16 @@
 #include <ctime>
 #include <filesystem>
 
+#include "fields/ConversionTextos.h"
+#include "fields/VersionPrograma.h"
+#include "model/clsPresentacion.h"
 #include "objects/clsgestorObjetos.h"
 #include "outputs/Registros.h"
-#include "outputs/clsPresentacion.h"
 #include "outside/bintor/Bintor.h"
 #include "platform/error.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "progress/clsGestorProgreso.h"
-#include "run/ConversionTextos.h"
-#include "run/VersionPrograma.h"
 #include "services/ClsGestorErrores.h"
 #include "services/clsGestorMensajes.h"
 #include "services/clsGestorParametros.h"

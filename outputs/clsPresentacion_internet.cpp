@@ -1,14 +1,14 @@
 // The electronic filing of the presentation: the entries handed to the
 // filing generator (the presenter's in a collective filing, then one per
 // declaration) and the header values of the filing.
+#include "fields/PuenteValores.h"
+#include "model/clsPresentacion.h"
 #include "outputs/Registros.h"
-#include "outputs/clsPresentacion.h"
 #include "outside/lustam/Lustam.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "progress/clsGestorProgreso.h"
-#include "run/PuenteValores.h"
 #include "xmlfile/clsGestor_XML.h"
 
 namespace orv {

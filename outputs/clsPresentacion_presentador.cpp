@@ -1,11 +1,11 @@
 // The presenter sheet, page "34700": the first page of every copy of a
 // collective presentation.
+#include "fields/VersionPrograma.h"
+#include "fields/clsLstDescrip.h"
+#include "model/clsPresentacion.h"
 #include "outputs/Registros.h"
-#include "outputs/clsPresentacion.h"
 #include "platform/error.h"
 #include "platform/failure.h"
-#include "run/VersionPrograma.h"
-#include "run/clsLstDescrip.h"
 #include "services/clsGestorParametros.h"
 
 namespace orv {

@@ -2,9 +2,9 @@
 
 #include "objects/clsgestorObjetos.h"
 #include "objects/propiedad.h"
-#include "outputs/clsPresentacion.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "rules/VistaReglas.h"
 #include "rules/clsValidaciones347.h"
 #include "services/ClsGestorErrores.h"
 #include "services/clsGestorMensajes.h"
@@ -154,13 +154,13 @@ Regla::Regla(clsValidaciones347& p_reglas, const std::string& p_strTitulo,
       strReferencia_(&p_reglas.strReferencia),
       strIdiomaMensajes_(&p_reglas.strIdioma) {}
 
-clsPresentacion& Regla::Presentacion() const {
+VistaReglas& Regla::Presentacion() const {
     if (!reglas_.objPresentacion) throwError(err::kObjectRequired);
     return *reglas_.objPresentacion;
 }
 
 clsgestorObjetos& Regla::Gestor() const {
-    clsgestorObjetos* gestor = Presentacion().clsGestorObjetos;
+    clsgestorObjetos* gestor = Presentacion().gestorObjetos();
     if (!gestor) throwError(err::kObjectRequired);
     return *gestor;
 }
@@ -236,13 +236,14 @@ void Regla::Anotar(const CodigoMensaje& p_codigo,
                    std::initializer_list<std::string_view> p_extras) {
     if (p_codigo.booGrave()) booFallo_ = true;
     Paso([&] {
-        clsPresentacion& presentacion = Presentacion();
-        if (!presentacion.clsGestorMensajes || !presentacion.clsGestorErrores)
-            throwError(err::kObjectRequired);
-        std::string texto = text::trim(presentacion.clsGestorMensajes->strMensaje(
+        VistaReglas& presentacion = Presentacion();
+        clsGestorMensajes* mensajes = presentacion.gestorMensajes();
+        ClsGestorErrores* errores = presentacion.gestorErrores();
+        if (!mensajes || !errores) throwError(err::kObjectRequired);
+        std::string texto = text::trim(mensajes->strMensaje(
             p_codigo.codigo, p_codigo.grupo, *strIdiomaMensajes_));
         for (std::string_view extra : p_extras) texto.append(extra);
-        presentacion.clsGestorErrores->booActualizarColeccionErrores(
+        errores->booActualizarColeccionErrores(
             lngNumero_, p_codigo.codigo, p_codigo.grupo, texto, *strReferencia_, colErrores_);
     });
 }

@@ -45,7 +45,7 @@
 
 namespace orv {
 
-class clsPresentacion;
+class VistaReglas;
 class clsgestorObjetos;
 class clsValidaciones347;
 class Regla;
@@ -180,8 +180,8 @@ public:
 
     // --- what the rules reach ---
 
-    // The rule object's presentation; throws when it is unset.
-    clsPresentacion& Presentacion() const;
+    // The run as the rule object sees it; throws when it is unset.
+    VistaReglas& Presentacion() const;
     // The presentation's form-object manager; throws when unset.
     clsgestorObjetos& Gestor() const;
 

@@ -7,14 +7,14 @@
 
 #include "common/clsValBanco.h"
 #include "common/clsValNIF.h"
+#include "fields/clsLstDescrip.h"
 #include "objects/clsgestorObjetos.h"
 #include "objects/propiedad.h"
-#include "outputs/clsPresentacion.h"
 #include "platform/error.h"
 #include "platform/fs.h"
 #include "platform/text.h"
 #include "rules/Regla.h"
-#include "run/clsLstDescrip.h"
+#include "rules/VistaReglas.h"
 
 namespace orv {
 
@@ -107,7 +107,7 @@ bool clsValidaciones347::booValidarDatosObligatorios(clsgestorObjetos* p_GestorO
     regla.Numero(intNumeroDeclaracionProceso);
     regla.Referencia(p_strReferenciaDeclaracion);
     const std::string* idioma = &strIdioma;
-    regla.Paso([&] { idioma = &regla.Presentacion().strIdioma; });
+    regla.Paso([&] { idioma = &regla.Presentacion().strIdiomaRun(); });
     regla.IdiomaMensajes(*idioma);
 
     Registro registro = regla.RegistroDe(p_GestorObjetos, p_strObjeto, p_Objeto);

@@ -7,9 +7,10 @@
 //
 // Each owner of rules keeps its own instance (the presentation, each
 // declaration, operation, lease group and lease-line loader). Before a
-// batch of calls the caller sets objPresentacion (the managers, the
-// description lists, the run language and the declarations come from it),
-// strIdioma and, where the entries are to carry one, strReferencia.
+// batch of calls the caller sets objPresentacion (the run as the rules see
+// it, rules/VistaReglas.h: the managers, the description lists, the run
+// language and the declarants come from it), strIdioma and, where the
+// entries are to carry one, strReferencia.
 //
 // Arguments shared by most rules:
 //   p_strObjeto  the form-object name of the record under test
@@ -23,17 +24,15 @@
 #include <string>
 #include <vector>
 
-#include "model/owned_list.h"
 #include "platform/collection.h"
 #include "platform/currency.h"
+#include "rules/VistaReglas.h"
 
 namespace orv {
 
-class clsPresentacion;
 class clsgestorObjetos;
 class clsLstDescrip;
 class clsValNIF;
-class clsDDOArr;
 class Regla;
 
 class clsValidaciones347 {
@@ -47,8 +46,8 @@ public:
     int32_t intNumeroDeclaracionProceso = 0;
     // Reference written into the entries of the rules.
     std::string strReferencia;
-    // The presentation of the run; not owned.
-    clsPresentacion* objPresentacion = nullptr;
+    // The run as the rules read it (the presentation); not owned.
+    VistaReglas* objPresentacion = nullptr;
     // Language of the party labels and of the message texts of most rules.
     std::string strIdioma;
 
@@ -73,9 +72,9 @@ public:
                                   const CollectionPtr& p_colErrores);
     bool booValidarOperacionesArr(const std::string& p_strObjeto, const CollectionPtr& p_colDatos,
                                   const CollectionPtr& p_colErrores);
-    // `p_colDatos` is the declaration's lease parties (colDeclarados of its
-    // objValidacionArr).
-    bool booValidarNumOperacionesArr(const OwnedList<clsDDOArr>& p_colDatos,
+    // `p_colDatos` is the totals of the declaration's lease parties
+    // (colDeclarados of its objValidacionArr).
+    bool booValidarNumOperacionesArr(const PartesArrendamiento& p_colDatos,
                                      const CollectionPtr& p_colErrores);
     bool booValidarMonedaIdioma(const std::string& p_strObjeto, const CollectionPtr& p_colDatos,
                                 const CollectionPtr& p_colErrores);

@@ -1,13 +1,11 @@
 // Rules of the coded fields (provinces, countries, operation keys, marks)
 // and of the lease totals.
 #include "common/clsValNIF.h"
-#include "model/clsValidacionArr.h"
-#include "outputs/clsPresentacion.h"
+#include "fields/clsLstDescrip.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "rules/Regla.h"
 #include "rules/clsValidaciones347.h"
-#include "run/clsLstDescrip.h"
 
 namespace orv {
 
@@ -50,15 +48,17 @@ bool clsValidaciones347::booValidarProvinciaPais(const std::string& p_strObjeto,
         const std::string cifras = strCifras(codigo, 5);
         if (cifras.compare(0, 2, "99") == 0) {
             const int32_t pais = lngNumeroDe(cifras.substr(cifras.size() - 3));
-            if (regla.Si(
-                    [&] { return strDescripcion(regla.Presentacion().clsPaises, pais).empty(); }))
+            if (regla.Si([&] {
+                    return strDescripcion(regla.Presentacion().listaPaises(), pais).empty();
+                }))
                 regla.Anotar(cod347::k835, parte);
             return regla.booResultado();
         }
         provincia = lngNumeroDe(cifras.substr(0, 2));
     }
-    if (regla.Si(
-            [&] { return strDescripcion(regla.Presentacion().clsProvincias, provincia).empty(); }))
+    if (regla.Si([&] {
+            return strDescripcion(regla.Presentacion().listaProvincias(), provincia).empty();
+        }))
         regla.Anotar(cod347::k831, parte);
     return regla.booResultado();
 }
@@ -79,7 +79,7 @@ bool clsValidaciones347::booValidarClaveOperacion(const std::string& p_strObjeto
     registro.Leer(kNifDecte, nifDecte);
     clave = text::upper(clave);
 
-    if (regla.Si([&] { return !booValidarClave(clave, regla.Presentacion().clsClaves); }))
+    if (regla.Si([&] { return !booValidarClave(clave, regla.Presentacion().listaClaves()); }))
         regla.Anotar(cod347::k818, parte);
     // Keys D and E belong to public declarants (entity letters P, Q, S) and
     // to the exempt identifier.
@@ -148,16 +148,15 @@ bool clsValidaciones347::booValidarOperacionesArr(const std::string& p_strObjeto
     return regla.booResultado();
 }
 
-bool clsValidaciones347::booValidarNumOperacionesArr(const OwnedList<clsDDOArr>& p_colDatos,
+bool clsValidaciones347::booValidarNumOperacionesArr(const PartesArrendamiento& p_colDatos,
                                                      const CollectionPtr& p_colErrores) {
     static const std::string kTitulo = "booValidarNumOperacionesArr";
     Regla regla(*this, kTitulo, p_colErrores);
-    for (const clsDDOArr& parte : p_colDatos) {
-        const std::string& nif = parte.strNifDecdo.empty() ? parte.strNifRep : parte.strNifDecdo;
-        if (regla.Si([&] { return !parte.booHayDeclarado(); }))
-            regla.Anotar(cod347::k201, {regla.strEtiquetaDeclarado(), nif});
-        else if (regla.Si([&] { return !parte.booImporteIgual(); }))
-            regla.Anotar(cod347::k841, {regla.strEtiquetaDeclarado(), nif});
+    for (const TotalesArrendamiento& parte : p_colDatos) {
+        if (regla.Si([&] { return !parte.booHayDeclarado; }))
+            regla.Anotar(cod347::k201, {regla.strEtiquetaDeclarado(), parte.strNif});
+        else if (regla.Si([&] { return !parte.booImporteIgual; }))
+            regla.Anotar(cod347::k841, {regla.strEtiquetaDeclarado(), parte.strNif});
     }
     return regla.booResultado();
 }

@@ -5,13 +5,12 @@
 
 #include "common/clsValFecha.h"
 #include "common/clsValNIF.h"
-#include "model/clsDeclaracion.h"
-#include "outputs/clsPresentacion.h"
+#include "fields/clsLstDescrip.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "rules/Regla.h"
+#include "rules/VistaReglas.h"
 #include "rules/clsValidaciones347.h"
-#include "run/clsLstDescrip.h"
 
 namespace orv {
 
@@ -19,7 +18,7 @@ namespace {
 
 // Whether the province has a description in the presentation's list.
 bool booProvinciaListada(Regla& regla, int32_t p_lngProvincia) {
-    const clsLstDescrip* provincias = regla.Presentacion().clsProvincias;
+    const clsLstDescrip* provincias = regla.Presentacion().listaProvincias();
     if (!provincias) throwError(err::kObjectRequired);
     std::string descripcion;
     provincias->booObtenerDescripcion(p_lngProvincia, descripcion);
@@ -234,7 +233,7 @@ bool clsValidaciones347::booValidarLugarFechaFirma(const std::string& p_strObjet
     adicional.Leer("ANO", ano);
     if (regla.Si([&] {
             std::string codigoMes;
-            booObtenerCodigoMes(mes, regla.Presentacion().clsMeses, codigoMes);
+            booObtenerCodigoMes(mes, regla.Presentacion().listaMeses(), codigoMes);
             if (codigoMes.empty() || dia < 1) return true;
             clsValFecha fecha;
             fecha.Formato(tipffDDMMAAAA);
@@ -262,24 +261,20 @@ bool clsValidaciones347::booAgregarNifsDecl() {
     bool correcto = true;
     const bool recorridas = quietly([&] {
         if (!objPresentacion) throwError(err::kObjectRequired);
-        const OwnedList<clsDeclaracion>& declaraciones = objPresentacion->colDeclaraciones;
+        const std::vector<std::optional<std::string>> nifs = objPresentacion->NifsDeclarantes();
         std::unordered_set<std::string> vistos;
-        vistos.reserve(static_cast<std::size_t>(declaraciones.count()));
-        for (const clsDeclaracion& declaracion : declaraciones) {
+        vistos.reserve(nifs.size());
+        for (const std::optional<std::string>& leido : nifs) {
             // A declaration whose identifier cannot be read counts as a
-            // repeated one; the others are still looked at. The values of
-            // a released declaration are read in their compact form.
-            const bool leido = quietly([&] {
-                Variant valor;
-                if (!declaracion.objDeclarante || !declaracion.objDeclarante->colValores.booLeer(
-                                                      "DECLARANTE", "NIF_DECTE", valor))
-                    throwError(err::kObjectRequired);
-                std::string nif = text::upper(text::trim(valor.toString()));
-                // An identifier that is not given is no key, as in a keyed
-                // collection; its absence is reported as missing data.
-                if (!nif.empty() && !vistos.insert(std::move(nif)).second) correcto = false;
-            });
-            if (!leido) correcto = false;
+            // repeated one; the others are still looked at.
+            if (!leido) {
+                correcto = false;
+                continue;
+            }
+            std::string nif = text::upper(text::trim(*leido));
+            // An identifier that is not given is no key, as in a keyed
+            // collection; its absence is reported as missing data.
+            if (!nif.empty() && !vistos.insert(std::move(nif)).second) correcto = false;
         }
     });
     return recorridas && correcto;

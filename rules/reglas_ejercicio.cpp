@@ -1,12 +1,13 @@
 // Rules of the fiscal year and of the amount limits.
-#include "model/Principal.h"
+#include "fields/ConversionTextos.h"
 #include "objects/clsgestorObjetos.h"
-#include "outputs/clsPresentacion.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "rules/Regla.h"
+#include "rules/VistaReglas.h"
 #include "rules/clsValidaciones347.h"
-#include "run/ConversionTextos.h"
+#include "services/ClsGestorErrores.h"
+#include "services/clsGestorMensajes.h"
 
 namespace orv {
 
@@ -17,6 +18,30 @@ constexpr int32_t kEjercicio = 2003;
 const Currency kMaximoCentimos = Currency::fromInt(100'000'000'000'000);
 // A declarant's totals, in currency units: up to 10^12 pass.
 const Currency kMaximoTotal = Currency::fromInt(1'000'000'000'000);
+
+// A serious entry of the presentation (group "GRV"): numbered with its count
+// of declarations, the trimmed message text of the code in the run
+// language, the presentation's reference. A text that cannot be had shows a
+// box "Coleccionar Error Grave" and the entry is made without it; a failed
+// append shows the same box and adds nothing.
+void AnotarGravePresentacion(VistaReglas& p_vista, const std::string& p_strCodigo,
+                             const CollectionPtr& p_colErrores) {
+    static const std::string kTitulo = "Coleccionar Error Grave";
+    std::string descripcion;
+    guard(kTitulo, [&] {
+        clsGestorMensajes* mensajes = p_vista.gestorMensajes();
+        if (!mensajes) throwError(err::kObjectRequired);
+        descripcion = text::trim(mensajes->strMensaje(p_strCodigo, "GRV", p_vista.strIdiomaRun()));
+    });
+    guard(kTitulo, [&] {
+        const int32_t numero = p_vista.intNumeroDeclaraciones();
+        ClsGestorErrores* errores = p_vista.gestorErrores();
+        if (!errores) throwError(err::kObjectRequired);
+        // The error manager shows its own box when it cannot append.
+        errores->booActualizarColeccionErrores(numero, p_strCodigo, "GRV", descripcion,
+                                               p_vista.strReferenciaRun(), p_colErrores);
+    });
+}
 }  // namespace
 
 bool clsValidaciones347::booValidarEjercicio(const std::string& p_strObjeto,
@@ -45,7 +70,7 @@ bool clsValidaciones347::booValidarModeloEjercicio(int32_t p_intEjercicio,
     regla.RegistroDe(p_colDatos, p_strObjeto).Leer(kCampoEjercicio, ejercicio);
     if (ejercicio == p_intEjercicio) return regla.booResultado();
     regla.Numero(intNumeroDeclaracionProceso);
-    regla.Paso([&] { regla.IdiomaMensajes(regla.Presentacion().strIdioma); });
+    regla.Paso([&] { regla.IdiomaMensajes(regla.Presentacion().strIdiomaRun()); });
     regla.Anotar(cod347::k834);
     return regla.booResultado();
 }
@@ -102,7 +127,7 @@ bool clsValidaciones347::booValidarImportesDeclarante(const CollectionPtr& p_Dec
     auto anotar = [&](const CodigoMensaje& codigo) {
         regla.Fallar();
         regla.Paso(
-            [&] { ColeccionarErrorGrave(regla.Presentacion(), codigo.codigo, p_Errores, ""); });
+            [&] { AnotarGravePresentacion(regla.Presentacion(), codigo.codigo, p_Errores); });
     };
     if (totOpDec > kMaximoTotal) anotar(cod347::k958);
     if (totOpArr > kMaximoTotal) anotar(cod347::k967);

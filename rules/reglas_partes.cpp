@@ -2,8 +2,6 @@
 // and the declarants, their identifiers and names, and the identifiers and
 // names of declared and lease parties.
 #include "common/clsValNIF.h"
-#include "model/clsPresentador.h"
-#include "outputs/clsPresentacion.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "rules/Regla.h"
@@ -51,13 +49,12 @@ bool clsValidaciones347::booValidarMonedaIdioma(const std::string& p_strObjeto,
     if (p_strObjeto == "DECLARANTE") {
         // A declarant is held to the presentation's currency and to the
         // language that the presenter stated, when it stated one.
-        if (regla.Si([&] { return regla.Presentacion().strMoneda != moneda; }))
+        if (regla.Si([&] { return regla.Presentacion().strMonedaRun() != moneda; }))
             regla.Anotar(cod347::k004, parte);
         if (regla.Si([&] {
-                const clsPresentador* presentador = regla.Presentacion().objPresentador.get();
-                if (!presentador) throwError(err::kObjectRequired);
-                return presentador->strIdiomaRegPres != idioma &&
-                       !presentador->strIdiomaRegPres.empty();
+                const std::string* idiomaPresentador = regla.Presentacion().strIdiomaPresentador();
+                if (!idiomaPresentador) throwError(err::kObjectRequired);
+                return *idiomaPresentador != idioma && !idiomaPresentador->empty();
             }))
             regla.Anotar(cod347::k003, parte);
     }

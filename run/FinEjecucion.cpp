@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "diskout/Destino.h"
-#include "outputs/clsPresentacion.h"
+#include "model/clsPresentacion.h"
 #include "outside/bintor/Bintor.h"
 #include "platform/failure.h"
 #include "platform/fs.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "diskout/Destino.h"
+#include "fields/clsLstDescrip.h"
 #include "objects/clsgestorObjetos.h"
 #include "outside/bintor/Bintor.h"
 #include "outside/lustam/Lustam.h"
@@ -13,7 +14,6 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "run/CopiarFichero.h"
-#include "run/clsLstDescrip.h"
 #include "run/clsMain.h"
 #include "services/ClsGestorErrores.h"
 #include "services/clsGestorMensajes.h"

@@ -1,14 +1,15 @@
 #pragma once
 // The reading of the data file by the run controller, from its start to the
 // written error file: one object for one reading, whose state the reading
-// loop (LecturaDatos.cpp) and the end of the run (FinEjecucion.cpp) share.
+// loop (LecturaDatos.cpp), the lines of each record type
+// (LecturaRegistros.cpp) and the end of the run (FinEjecucion.cpp) share.
 // Only clsMain uses it.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 
-#include "outputs/clsPresentacion.h"
+#include "model/clsPresentacion.h"
 #include "platform/collection.h"
 #include "platform/currency.h"
 #include "platform/failure.h"
@@ -34,6 +35,8 @@ private:
     // against its layout and, while nothing serious was found, dispatched.
     void LeerLinea(std::string& p_strLinea);
     void Despachar(const std::string& p_strLinea, const std::string& p_strTipo);
+
+    // --- the lines of each record type ---
     void LineaPresentador(const std::string& p_strLinea, const std::string& p_strTipo);
     void LineaDeclarante(const std::string& p_strLinea);
     void LineaAdicionalDeclarante(const std::string& p_strLinea);
@@ -44,6 +47,8 @@ private:
     bool booCerrarFicheros(clsDeclaracion& p_Declaracion);
     // The checks of a finished declaration.
     void ValidarDeclaracion(clsDeclaracion& p_Declaracion);
+
+    // What the lines use.
     // "005" when the line is not `p_lngNominal` characters long.
     void ComprobarLongitud(const std::string& p_strLinea, std::size_t p_lngNominal);
     void MostrarProgreso();

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "fields/clsLstDescrip.h"
 #include "objects/clsgestorObjetos.h"
 #include "outside/bintor/Bintor.h"
 #include "outside/lustam/Lustam.h"
@@ -18,7 +19,6 @@
 #include "run/CopiarFichero.h"
 #include "run/FuncionesFicheros.h"
 #include "run/LecturaDatos.h"
-#include "run/clsLstDescrip.h"
 #include "run/clsReferencia.h"
 #include "services/ClsGestorErrores.h"
 #include "services/clsGestorMensajes.h"

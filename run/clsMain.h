@@ -29,8 +29,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "fields/VersionPrograma.h"
 #include "platform/fs.h"
-#include "run/VersionPrograma.h"
 
 namespace orv {
 

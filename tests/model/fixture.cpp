@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "fields/ConversionTextos.h"
+#include "fields/PuenteValores.h"
 #include "platform/text.h"
-#include "run/ConversionTextos.h"
-#include "run/PuenteValores.h"
 #include "services/clsInterfazAlmac.h"
 
 namespace orv::test {

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "../common/scoped_env.h"
+#include "fields/clsLstDescrip.h"
+#include "model/clsPresentacion.h"
 #include "objects/clsgestorObjetos.h"
-#include "outputs/clsPresentacion.h"
 #include "outside/lustam/Lustam.h"
 #include "platform/collection.h"
 #include "platform/ui.h"
-#include "run/clsLstDescrip.h"
 #include "services/ClsGestorErrores.h"
 #include "services/clsGestorMensajes.h"
 #include "services/clsGestorParametros.h"

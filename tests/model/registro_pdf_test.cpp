@@ -4,14 +4,14 @@
 // their value keys, the layout record looked up key by key.
 #include <gtest/gtest.h>
 
+#include "fields/PuenteValores.h"
+#include "fields/TextoHost.h"
 #include "fixture.h"
 #include "model/RegistroPDF.h"
 #include "model/clsGrupoArrend.h"
 #include "model/clsOperacion.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
-#include "run/PuenteValores.h"
-#include "run/TextoHost.h"
 
 namespace orv {
 namespace {

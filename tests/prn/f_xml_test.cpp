@@ -7,11 +7,11 @@
 #include <set>
 #include <sstream>
 
+#include "fields/PuenteValores.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "platform/ui.h"
-#include "run/PuenteValores.h"
 #include "services/clsInterfazAlmac.h"
 #include "test_support.h"
 #include "xmlfile/clsGestor_XML.h"

@@ -11,14 +11,14 @@
 #include <set>
 #include <sstream>
 
+#include "fields/PuenteValores.h"
+#include "fields/clsLstDescrip.h"
 #include "objects/clsgestorObjetos.h"
 #include "outside/lustam/Lustam.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
 #include "platform/ui.h"
 #include "rules/CodigosMensaje.h"
-#include "run/PuenteValores.h"
-#include "run/clsLstDescrip.h"
 #include "services/ClsGestorErrores.h"
 #include "services/clsGestorMensajes.h"
 #include "services/clsGestorParametros.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "run/PuenteValores.h"
+#include "fields/PuenteValores.h"
 
 namespace orv::test {
 

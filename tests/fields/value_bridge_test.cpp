@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <utility>
 
+#include "fields/PuenteValores.h"
 #include "platform/text.h"
 #include "platform/ui.h"
-#include "run/PuenteValores.h"
 #include "services/clsInterfazAlmac.h"
 #include "test_support.h"
 

@@ -20,15 +20,17 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "fields/PuenteValores.h"
 #include "model/clsDeclaracion.h"
 #include "model/clsPresentador.h"
 #include "model/owned_list.h"
 #include "platform/collection.h"
+#include "rules/VistaReglas.h"
 #include "rules/clsValidaciones347.h"
-#include "run/PuenteValores.h"
 
 namespace orv {
 
@@ -43,7 +45,7 @@ class clsGestor_XML;
 class clsGestorProgreso;
 class iSalidaDiscos;
 
-class clsPresentacion : public iPresentacionEtiquetas {
+class clsPresentacion : public iPresentacionEtiquetas, public VistaReglas {
 public:
     // Makes the presenter, the empty collections, the rule object (pointing
     // back here) and the empty disk file. Shows nothing.
@@ -164,6 +166,20 @@ public:
 
     // What the disk labels read of the presentation.
     clsgestorObjetos* gestorObjetos() override { return clsGestorObjetos; }
+
+    // What the rules read of the run (rules/VistaReglas.h).
+    orv::clsGestorMensajes* gestorMensajes() override { return clsGestorMensajes; }
+    orv::ClsGestorErrores* gestorErrores() override { return clsGestorErrores; }
+    const clsLstDescrip* listaPaises() override { return clsPaises; }
+    const clsLstDescrip* listaProvincias() override { return clsProvincias; }
+    const clsLstDescrip* listaClaves() override { return clsClaves; }
+    const clsLstDescrip* listaMeses() override { return clsMeses; }
+    const std::string& strIdiomaRun() override { return strIdioma; }
+    const std::string& strMonedaRun() override { return strMoneda; }
+    const std::string* strIdiomaPresentador() override;
+    std::string strReferenciaRun() override { return strReferencia(); }
+    int32_t intNumeroDeclaraciones() override { return colDeclaraciones.count(); }
+    std::vector<std::optional<std::string>> NifsDeclarantes() override;
     CollectionPtr colValoresPresentador() override;
     CollectionPtr colValoresPrimerDeclarante() override;
 

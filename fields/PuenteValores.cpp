@@ -1,4 +1,4 @@
-#include "run/PuenteValores.h"
+#include "fields/PuenteValores.h"
 
 #include <new>
 #include <optional>
@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "fields/ConversionTextos.h"
 #include "objects/tipos.h"
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/text.h"
-#include "run/ConversionTextos.h"
 
 namespace orv {
 

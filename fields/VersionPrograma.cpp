@@ -1,4 +1,4 @@
-#include "run/VersionPrograma.h"
+#include "fields/VersionPrograma.h"
 
 #include "platform/failure.h"
 #include "platform/text.h"

@@ -1,4 +1,4 @@
-#include "run/clsLstDescrip.h"
+#include "fields/clsLstDescrip.h"
 
 #include "objects/conversion/FuncConversionYColecciones.h"
 #include "platform/error.h"

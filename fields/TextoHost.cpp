@@ -1,4 +1,4 @@
-#include "run/TextoHost.h"
+#include "fields/TextoHost.h"
 
 #include <cstdint>
 #include <cstring>

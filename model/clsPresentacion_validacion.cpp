@@ -3,7 +3,7 @@
 // through the presentation's own rule object; the two count checks make
 // their entries on the same rule frame.
 #include "model/clsDeclaracion.h"
-#include "outputs/clsPresentacion.h"
+#include "model/clsPresentacion.h"
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/text.h"

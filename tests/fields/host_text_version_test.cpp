@@ -3,9 +3,9 @@
 #include <random>
 #include <stdexcept>
 
+#include "fields/TextoHost.h"
+#include "fields/VersionPrograma.h"
 #include "platform/text.h"
-#include "run/TextoHost.h"
-#include "run/VersionPrograma.h"
 #include "services/clsGestorParametros.h"
 
 using namespace orv;

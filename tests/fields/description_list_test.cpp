@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "fields/clsLstDescrip.h"
 #include "platform/error.h"
 #include "platform/ui.h"
-#include "run/clsLstDescrip.h"
 #include "test_support.h"
 
 using namespace orv;

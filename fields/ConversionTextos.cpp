@@ -1,4 +1,4 @@
-#include "run/ConversionTextos.h"
+#include "fields/ConversionTextos.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,12 +1,12 @@
-#include "outputs/clsPresentacion.h"
+#include "model/clsPresentacion.h"
 
+#include "fields/PuenteValores.h"
 #include "model/CargaRegistro.h"
 #include "model/FicherosTemporales.h"
 #include "objects/clsgestorObjetos.h"
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/text.h"
-#include "run/PuenteValores.h"
 #include "services/clsGestorParametros.h"
 
 namespace orv {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "fields/ConversionTextos.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "platform/variant.h"
-#include "run/ConversionTextos.h"
 
 using namespace orv;
 
