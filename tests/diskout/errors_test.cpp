@@ -80,7 +80,7 @@ TEST(Errores, RetryRepeatsTheFailedStepUntilItSucceeds) {
     EXPECT_EQ(std::vector<bool>(busy.end() - 2, busy.end()), (std::vector<bool>{false, true}));
 }
 
-TEST(Errores, CancelAtAnErrorBoxDeletesDiskAndScratchFiles) {
+TEST(Errores, CancelAtAnErrorBoxDeletesTheDiskFileAndLeavesNoTemporaryFile) {
     test::Medios sinMedios;
     test::Copia copia;
     const std::string folder = copia.destino.file("falta");

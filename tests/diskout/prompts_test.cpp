@@ -61,7 +61,7 @@ TEST(Avisos, EachPieceIsAskedForOnItsOwnDiskAndWrittenWholeBeforeTheNext) {
     EXPECT_TRUE(copia.ficherosQKA().empty());
 }
 
-TEST(Avisos, CancelAtAPromptStopsTheCopyAndDeletesDiskScratchAndWrittenPieces) {
+TEST(Avisos, CancelAtAPromptStopsTheCopyAndDeletesTheDiskFileAndWrittenPieces) {
     struct Case {
         int cancelAt;  // the prompt answered with Cancel (from 1)
         std::vector<std::string> left;
