@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <limits>
 
-#include "common/clsFicheroTemporal.h"
 #include "diskout/Destino.h"
 #include "diskout/frmSeleccionarUnidad.h"
 #include "platform/currency.h"
@@ -107,21 +106,65 @@ bool clsFicherosSalida::booPedirNuevoDisco(const std::string& p_strUnidad) {
         false);
 }
 
-bool clsFicherosSalida::booGrabarPieza(const std::string& p_strTemporal,
+bool clsFicherosSalida::booGrabarPieza(textfile::LineReader& p_Disco, std::string& p_strLinea,
+                                       uint64_t p_lngInicio, media::OutputFile& p_Pieza,
                                        const std::string& p_strUnidad,
-                                       const std::string& p_strNombre, bool p_booExtraible) {
+                                       const std::string& p_strNombre, bool p_booExtraible,
+                                       bool& p_booCortada) {
+    // The piece is written once, from the disk file straight to a working
+    // name on the destination, and takes its own name only when complete.
+    struct Descarte {
+        media::OutputFile& f;
+        ~Descarte() { f.discard(); }
+    } descarte{p_Pieza};
+    std::string sobre = p_strUnidad;  // the file the failing step works on
+    bool repetida = false;
+    auto escribir = [&]() -> int {
+        sobre = p_strUnidad;
+        // A drive letter names no folder here.
+        if (destino::booLetraDeUnidad(p_strUnidad)) return ENOENT;
+        // The medium the user was asked for was taken out, or its
+        // folder now lies on another file system.
+        if (p_booExtraible && !destino::booExtraible(p_strUnidad)) return ENODEV;
+        // No piece of another set stays beside this one.
+        if (int e = BorrarPiezasAjenas(p_strUnidad)) return e;
+        if (repetida) {
+            // Again from the piece's first line.
+            sobre = strFicheroDisco_;
+            if (int e = p_Disco.seek(p_lngInicio)) return e;
+            if (!p_Disco.next(p_strLinea)) return EIO;
+        }
+        repetida = true;
+        sobre = p_strUnidad;
+        if (int e = p_Pieza.createUnique(p_strUnidad)) return e;
+        int64_t caracteres = 0;
+        for (;;) {
+            p_Pieza.append(p_strLinea);
+            p_Pieza.append("\r\n");
+            if (int e = p_Pieza.flushIfFull()) return e;
+            caracteres += static_cast<int64_t>(p_strLinea.size());
+            p_booCortada = caracteres >= kCaracteresPorPieza;
+            if (p_booCortada) break;
+            // A line that cannot be read is a failure, the end of the file is not.
+            if (!p_Disco.next(p_strLinea)) {
+                if (p_Disco.bytesRead() >= p_Disco.size()) break;
+                sobre = strFicheroDisco_;
+                return EIO;
+            }
+        }
+        if (int e = p_Pieza.finish()) return e;
+        if (int e = p_Pieza.renameTo(fs::withSlash(p_strUnidad) + p_strNombre)) return e;
+        // Each disk leaves the drive with its piece's name on it.
+        if (p_booExtraible) media::syncFolder(p_strUnidad);
+        return 0;
+    };
     const bool grabada = booIntentar(
         [&] {
-            // A drive letter names no folder here.
-            if (destino::booLetraDeUnidad(p_strUnidad)) return ENOENT;
-            // The medium the user was asked for was taken out, or its
-            // folder now lies on another file system.
-            if (p_booExtraible && !destino::booExtraible(p_strUnidad)) return ENODEV;
-            // No piece of another set stays beside this one.
-            if (int e = BorrarPiezasAjenas(p_strUnidad)) return e;
-            return media::copyOnto(p_strTemporal, p_strUnidad, p_strNombre);
+            const int e = escribir();
+            if (e) p_Pieza.discard();
+            return e;
         },
-        p_strUnidad);
+        sobre);
     if (grabada) {
         ++intPiezasEscritas_;
         piezasEscritas_.push_back(p_strNombre);
@@ -132,24 +175,7 @@ bool clsFicherosSalida::booGrabarPieza(const std::string& p_strTemporal,
 
 bool clsFicherosSalida::booCopiarADiscos(const std::string& p_strUnidad, int16_t p_intDiscos,
                                          int64_t p_lngLongitud) {
-    // The scratch file holds taxpayer data: it goes on every return.
-    clsFicheroTemporal temporal;
-    struct Borrado {
-        clsFicheroTemporal& t;
-        ~Borrado() { t.Borrar(); }
-    } borrado{temporal};
-
     int32_t pieza = 1;
-    int64_t caracteres = 0, lineasPieza = 0;
-    std::string rutaTemporal;
-    bool cancelado = !booIntentar(
-        [&] {
-            errno = 0;
-            rutaTemporal = temporal.strCrear("", "QKA", 0);
-            return rutaTemporal.empty() ? (errno ? errno : EIO) : 0;
-        },
-        fs::tempFolder());
-
     const std::string texto = strMensaje("300");
     std::string nombre =
         nombrePieza(strFicheroSalida_, p_lngLongitud <= kBytesPorDisco ? 0 : pieza);
@@ -157,24 +183,26 @@ bool clsFicherosSalida::booCopiarADiscos(const std::string& p_strUnidad, int16_t
     MostrarProgreso(pieza, p_intDiscos, texto, ruta());
 
     if (p_strUnidad.empty()) return false;
-    if (!booExisteFichero(strFicheroDisco_)) return !cancelado;
+    if (!booExisteFichero(strFicheroDisco_)) return true;
 
     textfile::LineReader disco;
-    media::OutputFile trozo;
-    if (!cancelado)
-        cancelado =
-            !booIntentar([&] { return disco.open(strFicheroDisco_) ? 0 : (errno ? errno : EIO); },
-                         strFicheroDisco_);
-    if (!cancelado)
-        cancelado = !booIntentar([&] { return trozo.open(rutaTemporal); }, rutaTemporal);
+    // One buffer for every piece.
+    media::OutputFile escritura(kBloqueEscritura);
+    bool cancelado =
+        !booIntentar([&] { return disco.open(strFicheroDisco_) ? 0 : (errno ? errno : EIO); },
+                     strFicheroDisco_);
 
     std::string linea;
     bool extraible = false;
     while (!cancelado) {
-        bool hayLinea = false;
-        // A line that cannot be read is a failure, the end of the file is not.
+        // The first line of the next piece, if any.
+        const uint64_t inicio = disco.bytesRead();
+        bool hayLinea = false, repetida = false;
         if (!booIntentar(
                 [&] {
+                    if (repetida)
+                        if (int e = disco.seek(inicio)) return e;
+                    repetida = true;
                     hayLinea = disco.next(linea);
                     return hayLinea || disco.bytesRead() >= disco.size() ? 0 : EIO;
                 },
@@ -183,50 +211,30 @@ bool clsFicherosSalida::booCopiarADiscos(const std::string& p_strUnidad, int16_t
             break;
         }
         if (!hayLinea) break;
-        if (lineasPieza == 0) {
-            // Each piece goes onto a disk of its own.
-            extraible = destino::booExtraible(p_strUnidad);
-            if (extraible) {
-                BooAceptar_ = true;
-                if (!booPedirNuevoDisco(p_strUnidad)) {
-                    BooAceptar_ = false;
-                    cancelado = true;
-                    break;
-                }
+        // Each piece goes onto a disk of its own.
+        extraible = destino::booExtraible(p_strUnidad);
+        if (extraible) {
+            BooAceptar_ = true;
+            if (!booPedirNuevoDisco(p_strUnidad)) {
+                BooAceptar_ = false;
+                cancelado = true;
+                break;
             }
         }
-        trozo.append(linea);
-        trozo.append("\r\n");
-        if (!booIntentar([&] { return trozo.flushIfFull(); }, rutaTemporal)) {
+        bool cortada = false;
+        if (!booGrabarPieza(disco, linea, inicio, escritura, p_strUnidad, nombre, extraible, cortada)) {
             cancelado = true;
             break;
         }
-        caracteres += static_cast<int64_t>(linea.size());
-        ++lineasPieza;
-        if (caracteres >= kCaracteresPorPieza) {
-            if (!booIntentar([&] { return trozo.finish(); }, rutaTemporal) ||
-                !booGrabarPieza(rutaTemporal, p_strUnidad, nombre, extraible)) {
-                cancelado = true;
-                break;
-            }
-            caracteres = 0;
-            lineasPieza = 0;
-            ++pieza;
-            nombre = nombrePieza(strFicheroSalida_, pieza);
-            MostrarProgreso(pieza, p_intDiscos, texto, ruta());
-            if (!booIntentar([&] { return trozo.open(rutaTemporal); }, rutaTemporal)) {
-                cancelado = true;
-                break;
-            }
-        }
+        // The rest after the last cut is a piece like any other, however short.
+        if (!cortada) break;
+        ++pieza;
+        nombre = nombrePieza(strFicheroSalida_, pieza);
+        MostrarProgreso(pieza, p_intDiscos, texto, ruta());
     }
     disco.close();
-    if (!cancelado && trozo.isOpen())
-        cancelado = !booIntentar([&] { return trozo.finish(); }, rutaTemporal);
-    // The rest after the last cut is a piece like any other, however short.
-    if (!cancelado && lineasPieza > 0)
-        cancelado = !booGrabarPieza(rutaTemporal, p_strUnidad, nombre, extraible);
-    trozo.discard();
+    // The names of a set on a fixed folder reach the medium once, at its end.
+    if (!cancelado && intPiezasEscritas_ > 0 && !extraible) media::syncFolder(p_strUnidad);
     fs::removeFile(strFicheroDisco_);
     // A set that cannot be completed is no set: what was written of it goes.
     if (cancelado) BorrarPiezasEscritas(p_strUnidad);

@@ -9,10 +9,11 @@
 // the base name alone; a longer one gives pieces named base name + "." +
 // the piece number in three digits or more (".001", ".002", ...).
 //
-// Each piece is built in a scratch file (prefix QKA, mode 0600, in the
-// temporary folder), then written onto the destination under a new name and
-// renamed into place once it is complete on the medium, so no half piece
-// ever stands under a piece's name. When the destination lies on a
+// Each piece is read from the disk file and written once, in blocks,
+// straight onto the destination under a working name (QK + six letters or
+// digits + .TMP, mode 0600), synced, and renamed into place once it is
+// complete on the medium, so no half piece ever stands under a piece's
+// name; nothing is written in the temporary folder. When the destination lies on a
 // removable medium the user is asked to insert a disk before each piece.
 // A failing step shows a box with Retry and Cancel (messages 305, 306, 307
 // or the failure's own description) and is repeated as often as the user
@@ -20,9 +21,8 @@
 // named as a piece of the set (base name alone or with ".NNN") is deleted,
 // so the folder never holds pieces of an earlier run beside this one; a
 // copy that fails or is cancelled deletes the pieces it wrote, so a set is
-// complete or absent. Pieces and scratch files have mode 0600. The disk
-// file is deleted by every copy that reaches its end, completed or
-// cancelled; the scratch file on every return.
+// complete or absent. Pieces have mode 0600. The disk file is deleted by
+// every copy that reaches its end, completed or cancelled.
 //
 // One object serves one copy: set its members, call booMostrar once, read
 // BooAceptar.
@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/media.h"
+#include "platform/textfile.h"
 #include "services/clsGestorMensajes.h"
 
 namespace orv {
@@ -41,6 +43,8 @@ class clsFicherosSalida {
 public:
     static constexpr int64_t kBytesPorDisco = 1400000;
     static constexpr int64_t kCaracteresPorPieza = 1400000;
+    // The bytes a piece is written in at a time.
+    static constexpr std::size_t kBloqueEscritura = 1024 * 1024;
 
     // The source of the window captions, the progress text and the error
     // texts (group "MEN", language strIdioma). Required.
@@ -101,13 +105,21 @@ private:
 
     // Runs a step (0 on success, else the system's error number) until it
     // succeeds, showing the Retry/Cancel box after each failure; the box
-    // names `p_strSobre`. False once the user cancels (BooAceptar False).
+    // names `p_strSobre`, read after each failure (the step may set it to
+    // the file it failed on). False once the user cancels (BooAceptar False).
     bool booIntentar(const std::function<int()>& p_paso, const std::string& p_strSobre);
-    // Writes the finished scratch file onto the destination as
-    // `p_strNombre`; `p_booExtraible` when its piece was asked for on a
-    // removable medium, which must still be there.
-    bool booGrabarPieza(const std::string& p_strTemporal, const std::string& p_strUnidad,
-                        const std::string& p_strNombre, bool p_booExtraible);
+    // Writes the piece that begins at byte `p_lngInicio` of the disk file,
+    // whose first line `p_strLinea` has just been read from `p_Disco`, onto
+    // the destination as `p_strNombre` through `p_Pieza` (closed): from that line up to the cut
+    // (`p_booCortada`) or the end of the file, in blocks, under a working
+    // name that is synced and then renamed. A failure leaves neither the
+    // working name nor the piece; Retry writes the piece again from its
+    // first line. `p_booExtraible` when the piece was asked for on a
+    // removable medium, which must still be there. False once cancelled.
+    bool booGrabarPieza(textfile::LineReader& p_Disco, std::string& p_strLinea,
+                        uint64_t p_lngInicio, media::OutputFile& p_Pieza,
+                        const std::string& p_strUnidad,
+                        const std::string& p_strNombre, bool p_booExtraible, bool& p_booCortada);
     // Deletes every file of the folder named as a piece of this set
     // (strFicheroSalida alone or with ".NNN") but the pieces this copy
     // wrote: 0, or the system's error number of a file that stays.

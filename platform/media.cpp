@@ -195,7 +195,7 @@ int OutputFile::createUnique(const std::string& folder) {
         std::string name = "QK";
         for (int i = 0; i < 6; ++i) name += kChars[pick(random)];
         path_ = fs::withSlash(folder) + name + ".TMP";
-        fd_ = ::open(fs::native(path_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        fd_ = ::open(fs::native(path_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd_ >= 0) return 0;
         if (errno != EEXIST) break;
     }
@@ -209,7 +209,7 @@ void OutputFile::append(std::string_view bytes) {
 }
 
 int OutputFile::flushIfFull() {
-    return buffer_.size() >= 64 * 1024 ? flush() : 0;
+    return buffer_.size() >= block_ ? flush() : 0;
 }
 
 int OutputFile::flush() {
@@ -245,35 +245,20 @@ void OutputFile::discard() {
     written_ = 0;
 }
 
-int copyOnto(const std::string& from, const std::string& folder, const std::string& name) {
-    int in = ::open(fs::native(from).c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return errno;
-    OutputFile out;
-    int e = out.createUnique(folder);
-    std::vector<char> buf(64 * 1024);
-    while (!e) {
-        ssize_t n = ::read(in, buf.data(), buf.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) e = errno;
-        if (n <= 0) break;
-        out.append(std::string_view(buf.data(), static_cast<std::size_t>(n)));
-        e = out.flushIfFull();
-    }
-    ::close(in);
-    if (!e) e = out.finish();
-    const std::string target = fs::withSlash(folder) + name;
-    if (!e && ::rename(fs::native(out.path()).c_str(), fs::native(target).c_str()) != 0) e = errno;
-    if (e) {
-        out.discard();
-        return e;
-    }
-    // The new name reaches the medium too.
-    int dir = ::open(fs::native(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+int OutputFile::renameTo(const std::string& target) {
+    if (fd_ >= 0 || path_.empty()) return EBADF;
+    if (::rename(fs::native(path_).c_str(), fs::native(target).c_str()) != 0) return errno;
+    path_.clear();
     return 0;
+}
+
+int syncFolder(const std::string& folder) {
+    int dir = ::open(fs::native(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return errno;
+    // A file system that cannot sync a folder (EINVAL) keeps its names all the same.
+    int e = ::fsync(dir) != 0 && errno != EINVAL ? errno : 0;
+    ::close(dir);
+    return e;
 }
 
 std::string describe(int errorNumber) {

@@ -48,7 +48,8 @@ std::optional<Volume> volumeOf(const std::string& path);
 // be repeated and goes on where the failed one stopped.
 class OutputFile {
 public:
-    OutputFile() = default;
+    // `block`: the bytes the buffer gathers before flushIfFull writes them.
+    explicit OutputFile(std::size_t block = 64 * 1024) : block_(block) { buffer_.reserve(block); }
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
     // Closes the file without writing what the buffer still holds.
@@ -59,33 +60,37 @@ public:
     int open(const std::string& path);
     // Makes a new file in `folder` under a name that is not in use:
     // "QK", six letters or digits and ".TMP" (a name that every disk file
-    // system can hold); mode 0600, as every file of taxpayer data.
+    // system can hold), never through a link; mode 0600, as every file of
+    // taxpayer data.
     int createUnique(const std::string& folder);
     // Adds bytes to the buffer; never fails.
     void append(std::string_view bytes);
-    // Writes the buffer when it holds 64 KiB or more.
+    // Writes the buffer when it holds a block or more.
     int flushIfFull();
     int flush();
     // Writes the buffer, has the data reach the medium, and closes the file.
     int finish();
-    // Closes the file and deletes it.
+    // After finish: gives the file the name `target` (replacing a file of
+    // that name); the object then names no file. On a failure the file
+    // stays under its own name, for discard.
+    int renameTo(const std::string& target);
+    // Closes the file and deletes it (nothing once it is renamed).
     void discard();
 
     bool isOpen() const { return fd_ >= 0; }
     const std::string& path() const { return path_; }
 
 private:
+    std::size_t block_;
     int fd_ = -1;
     std::string path_;
     std::string buffer_;
     std::size_t written_ = 0;  // of the buffer, by the write that failed
 };
 
-// Copies the file `from` onto the medium as `folder`/`name`: written under a
-// new name of createUnique, on the medium, then renamed over `name`
-// (replacing a file of that name). 0 or the system's error number; on a
-// failure nothing is left under the new name and `name` is unchanged.
-int copyOnto(const std::string& from, const std::string& folder, const std::string& name);
+// Has the names made, renamed or deleted in `folder` reach the medium: 0 or
+// the system's error number.
+int syncFolder(const std::string& folder);
 
 // The description of a system error number, in Spanish (err::describeSystem).
 std::string describe(int errorNumber);

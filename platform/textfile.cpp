@@ -172,6 +172,16 @@ bool LineReader::next(std::string& line) {
     }
 }
 
+int LineReader::seek(uint64_t offset) {
+    if (fd_ < 0) return EBADF;
+    if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) return errno;
+    pos_ = end_ = 0;
+    bytesRead_ = offset;
+    failed_ = false;
+    tooLong_ = false;
+    return 0;
+}
+
 void LineReader::close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;

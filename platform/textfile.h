@@ -52,6 +52,9 @@ public:
     bool failed() const { return failed_; }
     // The line last given was longer than the limit.
     bool lineTooLong() const { return tooLong_; }
+    // Goes on from byte `offset` of the file (a value of bytesRead()), also
+    // after a read that failed: 0 or the system's error number.
+    int seek(uint64_t offset);
     // Bytes consumed so far, line ends included, and the file's size.
     uint64_t bytesRead() const { return bytesRead_; }
     uint64_t size() const { return size_; }

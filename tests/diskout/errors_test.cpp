@@ -2,6 +2,8 @@
 // and the destinations this system does not have.
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -78,7 +80,7 @@ TEST(Errores, RetryRepeatsTheFailedStepUntilItSucceeds) {
     EXPECT_EQ(std::vector<bool>(busy.end() - 2, busy.end()), (std::vector<bool>{false, true}));
 }
 
-TEST(Errores, CancelAtAnErrorBoxDeletesDiskAndScratchFiles) {
+TEST(Errores, CancelAtAnErrorBoxDeletesTheDiskFileAndLeavesNoTemporaryFile) {
     test::Medios sinMedios;
     test::Copia copia;
     const std::string folder = copia.destino.file("falta");
@@ -143,6 +145,73 @@ TEST(Errores, AnotherFailureShowsItsOwnDescriptionAndLeavesNoTemporaryPiece) {
     // In the program's language, not the system's English.
     EXPECT_EQ(copia.ui->messages[0].text, "Es un directorio: " + copia.destino.path());
     EXPECT_EQ(test::nombres(copia.destino.path()), (std::vector<std::string>{"OP2003"}));
+}
+
+// Files this process writes may grow to `bytes` (beyond it a write fails
+// with EFBIG instead of a signal) until quitar or the end of the object.
+class LimiteDeTamano {
+public:
+    explicit LimiteDeTamano(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &previo_);
+        senal_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = previo_;
+        r.rlim_cur = bytes;
+        activo_ = ::setrlimit(RLIMIT_FSIZE, &r) == 0;
+    }
+    ~LimiteDeTamano() { quitar(); }
+    void quitar() {
+        if (!activo_) return;
+        ::setrlimit(RLIMIT_FSIZE, &previo_);
+        ::signal(SIGXFSZ, senal_);
+        activo_ = false;
+    }
+    bool activo() const { return activo_; }
+
+private:
+    rlimit previo_{};
+    sighandler_t senal_ = SIG_DFL;
+    bool activo_ = false;
+};
+
+// A piece whose writing fails after part of it reached the destination:
+// at the box neither its working file nor the piece is there; Retry writes
+// the piece again from its first line, Cancel leaves nothing.
+TEST(Errores, AWriteFailingMidwayLeavesNoWorkingFileAndRetryWritesThePieceWhole) {
+    for (const ui::Answer answer : {ui::Answer::Retry, ui::Answer::Cancel}) {
+        SCOPED_TRACE(answer == ui::Answer::Retry ? "Retry" : "Cancel");
+        test::Medios sinMedios;
+        test::Copia copia;
+        test::escribirDisco(copia.disco, kDosPiezas);
+        LimiteDeTamano limite(1000000);  // inside the first piece, past its first block
+        ASSERT_TRUE(limite.activo());
+        std::vector<std::string> atTheBox{"not shown"};
+        copia.ui->antesDeResponder = [&](const ui::Message&) {
+            atTheBox = test::nombres(copia.destino.path());
+            limite.quitar();
+        };
+        copia.ui->scriptedAnswers = {answer};
+        const bool copied = copia.mostrar(copia.destino.path());
+        limite.quitar();
+        ASSERT_EQ(copia.ui->messages.size(), 1u);
+        EXPECT_EQ(copia.ui->messages[0].title, "Generar Ficheros");
+        EXPECT_TRUE(copia.ui->messages[0].text.ends_with(": " + copia.destino.path()));
+        EXPECT_TRUE(atTheBox.empty()) << "no working file and no piece at the box";
+        EXPECT_FALSE(fs::exists(copia.disco));
+        if (answer == ui::Answer::Retry) {
+            EXPECT_TRUE(copied);
+            EXPECT_EQ(copia.discos, 2);
+            EXPECT_EQ(test::nombres(copia.destino.path()),
+                      (std::vector<std::string>{"OP2003.001", "OP2003.002"}));
+            EXPECT_TRUE(test::readAll(copia.destino.file("OP2003.001")) ==
+                        test::lineasDe(kDosPiezas, 1, 5600));
+            EXPECT_TRUE(test::readAll(copia.destino.file("OP2003.002")) ==
+                        test::lineasDe(kDosPiezas, 5601, 5601));
+        } else {
+            EXPECT_FALSE(copied);
+            EXPECT_EQ(copia.discos, 0);
+            EXPECT_TRUE(test::nombres(copia.destino.path()).empty());
+        }
+    }
 }
 
 // A file system of `kib` KiB mounted on `folder` in a mount namespace of

@@ -70,13 +70,13 @@ public:
 };
 
 // One copy onto a destination folder, with the real message table, a
-// progress window and the scratch files in a temporary folder of their own.
+// progress window and a temporary folder of their own ($TMPDIR).
 struct Copia {
     explicit Copia(const std::string& idioma = "C");
     ~Copia();
     // booMostrar with `unidad`; the disk count lands in `discos`.
     bool mostrar(const std::string& unidad);
-    // The scratch files now in the temporary folder.
+    // The files beginning "QKA" now in the temporary folder (the copy makes none).
     std::vector<std::string> ficherosQKA() const;
     std::string textoProgreso() const;
     std::string textoGeneral() const;

@@ -74,7 +74,7 @@ TEST(Piezas, CutAfterTheLineThatReaches1400000CharactersAndNamedByTheFileLength)
         EXPECT_EQ(test::nombres(copia.destino.path()), names) << "nothing else on the destination";
         EXPECT_TRUE(joined == content) << "the pieces are the disk file byte for byte";
         EXPECT_FALSE(fs::exists(copia.disco)) << "the disk file is deleted";
-        EXPECT_TRUE(copia.ficherosQKA().empty()) << "the scratch file is deleted";
+        EXPECT_TRUE(copia.ficherosQKA().empty()) << "nothing is left in the temporary folder";
         EXPECT_TRUE(copia.ui->messages.empty());
         EXPECT_EQ(copia.textoProgreso(), "Copiando el fichero en el disco " + c.progress);
     }
@@ -141,7 +141,7 @@ TEST(Piezas, AMissingDiskFileCopiesNothing) {
     EXPECT_EQ(copia.ui->messages[0].title, "Cargar Parámetros"_a);
     EXPECT_EQ(copia.discos, 0);
     EXPECT_TRUE(test::nombres(copia.destino.path()).empty());
-    EXPECT_TRUE(copia.ficherosQKA().empty()) << "the scratch file is deleted on this return too";
+    EXPECT_TRUE(copia.ficherosQKA().empty()) << "nothing is left in the temporary folder on this return either";
 }
 
 }  // namespace

@@ -25,15 +25,12 @@ TEST(Avisos, EachPieceIsAskedForOnItsOwnDiskAndWrittenWholeBeforeTheNext) {
 
     std::vector<std::vector<std::string>> onDestination;
     std::vector<std::string> progress;
-    std::vector<unsigned> scratchModes;
+    std::vector<std::string> temporary;
     copia.ui->antesDeResponder = [&](const ui::Message&) {
         onDestination.push_back(test::nombres(copia.destino.path()));
         progress.push_back(copia.textoProgreso());
-        for (const auto& s : copia.ficherosQKA()) {
-            struct stat st {};
-            ::stat(copia.temporal.file(s).c_str(), &st);
-            scratchModes.push_back(st.st_mode & 0777);
-        }
+        for (const auto& n : test::nombres(copia.temporal.path()))
+            if (copia.temporal.file(n) != copia.disco) temporary.push_back(n);
     };
     EXPECT_TRUE(copia.mostrar(copia.destino.path()));
     EXPECT_TRUE(copia.salida.BooAceptar());
@@ -51,13 +48,20 @@ TEST(Avisos, EachPieceIsAskedForOnItsOwnDiskAndWrittenWholeBeforeTheNext) {
         << "a piece stands under its name only when complete, and nothing else is left";
     EXPECT_EQ(progress,
               (V{"Copiando el fichero en el disco 1/2", "Copiando el fichero en el disco 2/2"}));
-    EXPECT_EQ(scratchModes, (std::vector<unsigned>{0600, 0600})) << "one private scratch file";
+    EXPECT_TRUE(temporary.empty()) << "no copy of a piece in the temporary folder";
+    EXPECT_TRUE(test::readAll(copia.destino.file("OP2003.001")) ==
+                test::lineasDe(kDosPiezas, 1, 5600));
     EXPECT_TRUE(test::readAll(copia.destino.file("OP2003.002")) ==
                 test::lineasDe(kDosPiezas, 5601, 5601));
+    for (const char* n : {"OP2003.001", "OP2003.002"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(copia.destino.file(n).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << n << ": pieces hold taxpayer data";
+    }
     EXPECT_TRUE(copia.ficherosQKA().empty());
 }
 
-TEST(Avisos, CancelAtAPromptStopsTheCopyAndDeletesDiskScratchAndWrittenPieces) {
+TEST(Avisos, CancelAtAPromptStopsTheCopyAndDeletesTheDiskFileAndWrittenPieces) {
     struct Case {
         int cancelAt;  // the prompt answered with Cancel (from 1)
         std::vector<std::string> left;

@@ -114,7 +114,7 @@ TEST(Unidades, AcceptingAnEmptyListGivesNoDestination) {
     EXPECT_FALSE(copia.mostrar(""));
     EXPECT_TRUE(copia.ui->driveWindows.at(0).entries.empty());
     EXPECT_TRUE(fs::exists(copia.disco)) << "nothing was copied: the disk file stays";
-    EXPECT_TRUE(copia.ficherosQKA().empty()) << "the scratch file is deleted on this return too";
+    EXPECT_TRUE(copia.ficherosQKA().empty()) << "nothing is left in the temporary folder on this return either";
     EXPECT_EQ(copia.discos, 0);
 }
 
