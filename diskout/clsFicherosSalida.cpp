@@ -48,11 +48,9 @@ std::vector<std::string> clsFicherosSalida::colPiezasEscritas() const {
     return rutas;
 }
 
-void clsFicherosSalida::BorrarPiezasEscritas(const std::string& p_strUnidad) {
-    for (const std::string& nombre : piezasEscritas_)
-        fs::removeFile(fs::withSlash(p_strUnidad) + nombre);
+void clsFicherosSalida::BorrarPiezasEscritas() {
+    for (const std::string& ruta : colPiezasEscritas()) fs::removeFile(ruta);
     piezasEscritas_.clear();
-    intPiezasEscritas_ = 0;
 }
 
 bool clsFicherosSalida::booExisteFichero(const std::string& p_strRuta) const {
@@ -166,7 +164,6 @@ bool clsFicherosSalida::booGrabarPieza(textfile::LineReader& p_Disco, std::strin
         },
         sobre);
     if (grabada) {
-        ++intPiezasEscritas_;
         piezasEscritas_.push_back(p_strNombre);
         unidadEscrita_ = p_strUnidad;
     }
@@ -234,10 +231,10 @@ bool clsFicherosSalida::booCopiarADiscos(const std::string& p_strUnidad, int16_t
     }
     disco.close();
     // The names of a set on a fixed folder reach the medium once, at its end.
-    if (!cancelado && intPiezasEscritas_ > 0 && !extraible) media::syncFolder(p_strUnidad);
+    if (!cancelado && !piezasEscritas_.empty() && !extraible) media::syncFolder(p_strUnidad);
     fs::removeFile(strFicheroDisco_);
     // A set that cannot be completed is no set: what was written of it goes.
-    if (cancelado) BorrarPiezasEscritas(p_strUnidad);
+    if (cancelado) BorrarPiezasEscritas();
     return !cancelado;
 }
 
@@ -246,7 +243,6 @@ bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const std::string&
     auto paso = [&](auto&& f) {
         if (!guard(kTituloMostrar, f)) correcto = false;
     };
-    intPiezasEscritas_ = 0;
     piezasEscritas_.clear();
     BooSinDestino_ = false;
 
@@ -296,7 +292,7 @@ bool clsFicherosSalida::booMostrar(int16_t& p_intTotalDiscos, const std::string&
                 correcto = false;
         });
     }
-    p_intTotalDiscos = intPiezasEscritas_;
+    p_intTotalDiscos = static_cast<int16_t>(piezasEscritas_.size());
     return correcto;
 }
 

@@ -125,7 +125,7 @@ private:
     // wrote: 0, or the system's error number of a file that stays.
     int BorrarPiezasAjenas(const std::string& p_strUnidad);
     // Deletes the pieces this copy wrote (a copy that did not complete).
-    void BorrarPiezasEscritas(const std::string& p_strUnidad);
+    void BorrarPiezasEscritas();
     std::string strMensaje(const std::string& p_strCodigo);
     void MostrarProgreso(int32_t p_intPieza, int16_t p_intDiscos, const std::string& p_strTexto,
                          const std::string& p_strDestino);
@@ -134,7 +134,6 @@ private:
     int16_t intFicheroDisco_ = 0;
     bool BooAceptar_ = false;
     bool BooSinDestino_ = false;
-    int16_t intPiezasEscritas_ = 0;
     std::vector<std::string> piezasEscritas_;  // names, in the order written
     std::string unidadEscrita_;                // their folder
 };

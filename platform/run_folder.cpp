@@ -35,13 +35,24 @@ bool isRunFolderName(std::string name, bool& making) {
     making = !name.empty() && name.front() == '.';
     if (making) name.erase(0, 1);
     const std::size_t n = std::strlen(kPrefix);
-    if (name.size() != n + kSuffix || name.compare(0, n, kPrefix) != 0) return false;
-    for (std::size_t i = n; i < name.size(); ++i) {
-        const char c = name[i];
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
-            return false;
+    return name.size() == n + kSuffix && name.compare(0, n, kPrefix) == 0 &&
+           hasTemporarySuffix(name, n);
+}
+
+// The leftovers in the folder open as `fd`.
+void removeLeftoverFilesAt(int fd, bool (*isWorkingName)(const std::string& name)) {
+    std::vector<std::string> names;
+    if (DIR* d = ::fdopendir(::dup(fd))) {
+        while (const dirent* e = ::readdir(d))
+            if (isWorkingName(fromNative(e->d_name))) names.emplace_back(e->d_name);
+        ::closedir(d);
     }
-    return true;
+    for (const std::string& name : names) {
+        struct stat st;
+        if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == ::geteuid())
+            ::unlinkat(fd, name.c_str(), 0);
+    }
 }
 
 void removeTree(const std::string& nativePath) {
@@ -50,6 +61,25 @@ void removeTree(const std::string& nativePath) {
 }
 
 }  // namespace
+
+bool hasTemporarySuffix(const std::string& name, std::size_t at) {
+    if (name.size() < at + kSuffix) return false;
+    for (std::size_t i = at; i < at + kSuffix; ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+void removeLeftoverFiles(const std::string& folder,
+                         bool (*isWorkingName)(const std::string& name)) {
+    const std::string f = native(withSlash(folder));
+    int fd = ::open(f.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    removeLeftoverFilesAt(fd, isWorkingName);
+    ::close(fd);
+}
 
 int removeAbandonedRunFolders(const std::string& parent) {
     const std::string folder = native(withSlash(parent));
@@ -90,18 +120,7 @@ bool SharedFolder::take(const std::string& folder, bool (*isWorkingName)(const s
     if (fd < 0) return false;
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         // No live run has working files here: what is left is a dead run's.
-        std::vector<std::string> names;
-        if (DIR* d = ::fdopendir(::dup(fd))) {
-            while (const dirent* e = ::readdir(d))
-                if (isWorkingName(fromNative(e->d_name))) names.emplace_back(e->d_name);
-            ::closedir(d);
-        }
-        for (const std::string& name : names) {
-            struct stat st;
-            if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-                st.st_uid == ::geteuid())
-                ::unlinkat(fd, name.c_str(), 0);
-        }
+        removeLeftoverFilesAt(fd, isWorkingName);
     }
     ::flock(fd, LOCK_SH);  // from exclusive, or waiting out another's clean-up
     fd_ = fd;

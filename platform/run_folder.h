@@ -5,6 +5,7 @@
 // whose lock nobody holds belongs to a run that was killed outright; the
 // next run removes it with everything in it, and never one a live run
 // holds.
+#include <cstddef>
 #include <string>
 
 namespace orv::fs {
@@ -34,6 +35,15 @@ private:
 // Removes, in `parent`, every run folder of this user that no live run
 // holds; gives how many were removed.
 int removeAbandonedRunFolders(const std::string& parent);
+
+// Whether `name` holds at `at` the six letters or digits that mkstemp and
+// mkdtemp put behind a prefix.
+bool hasTemporarySuffix(const std::string& name, std::size_t at);
+
+// Removes from `folder` the regular files of this user (never through a
+// link) whose names `isWorkingName` accepts: what runs killed outright left.
+void removeLeftoverFiles(const std::string& folder,
+                         bool (*isWorkingName)(const std::string& name));
 
 // A hold on a folder where runs make working files beside an output (the
 // filing file's folder): each run holds it shared (flock on the folder)

@@ -1,10 +1,6 @@
 #include "run/clsMain.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "fields/clsLstDescrip.h"
@@ -14,6 +10,7 @@
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/fs.h"
+#include "platform/run_folder.h"
 #include "platform/signals.h"
 #include "progress/clsGestorProgreso.h"
 #include "run/CopiarFichero.h"
@@ -48,8 +45,7 @@ bool booNombreDeTrabajo(const std::string& p_strNombre) {
     if (p_strNombre.size() != 9 ||
         (p_strNombre.compare(0, 3, "QKA") != 0 && p_strNombre.compare(0, 3, "QKN") != 0))
         return false;
-    return std::all_of(p_strNombre.begin() + 3, p_strNombre.end(),
-                       [](unsigned char c) { return std::isalnum(c) != 0; });
+    return fs::hasTemporarySuffix(p_strNombre, 3);
 }
 
 }  // namespace
@@ -180,13 +176,7 @@ void clsMain::EliminarCopiasAnteriores() {
     // The working files of a run killed outright (a half run copy, a copy
     // of the filing generator): names of mkstemp behind their prefix. No
     // other run uses them while this one holds the lock.
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(fs::native(fs::programFolder()), ec), fin;
-         !ec && it != fin; it.increment(ec)) {
-        const std::string nombre = it->path().filename().string();
-        if (booNombreDeTrabajo(nombre) && it->is_regular_file(ec))
-            fs::removeFile(fs::fromNative(it->path().string()));
-    }
+    fs::removeLeftoverFiles(fs::programFolder(), booNombreDeTrabajo);
 }
 
 bool clsMain::booLeerFicheroDatos(clsGestorProgreso& p_GestorProgreso) {

@@ -1,6 +1,5 @@
 #include "xmlfile/ficheros.h"
 
-#include <cctype>
 #include <cerrno>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/fs.h"
+#include "platform/run_folder.h"
 #include "platform/text.h"
 
 namespace orv::zelbin {
@@ -71,14 +71,9 @@ void abrir(std::fstream& p_Fichero, const std::string& p_strFichero) {
 }  // namespace
 
 bool booNombreDeTrabajo(const std::string& p_strNombre) {
-    auto seis = [&](std::size_t desde) {
-        for (std::size_t i = desde; i < desde + 6; ++i)
-            if (!std::isalnum(static_cast<unsigned char>(p_strNombre[i]))) return false;
-        return true;
-    };
-    if (p_strNombre.rfind("QKN", 0) != 0) return false;
-    if (p_strNombre.size() == 9) return seis(3);
-    return p_strNombre.size() == 16 && seis(3) && p_strNombre[9] == '.' && seis(10);
+    if (p_strNombre.rfind("QKN", 0) != 0 || !fs::hasTemporarySuffix(p_strNombre, 3)) return false;
+    return p_strNombre.size() == 9 || (p_strNombre.size() == 16 && p_strNombre[9] == '.' &&
+                                       fs::hasTemporarySuffix(p_strNombre, 10));
 }
 
 std::string strNombreTemporal(clsFicheroTmp& p_Temporal, const std::string& p_strCarpeta) {

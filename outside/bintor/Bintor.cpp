@@ -181,10 +181,7 @@ bool Bintor::FinalizarDocumento() {
         bintor::check(doc->surface, "No se puede terminar el documento");
         strDocumentoFinalizado_ = bintor::keep(doc->workFile, strCarpetaDocumentos());
     });
-    if (!guardado) {
-        strDocumentoFinalizado_.clear();
-        return false;
-    }
+    if (!guardado) return false;
     guard("Finalizar Documento", [&] {
         const std::string destino = bintor::destinationOf(strImpresora_);
         if (!destino.empty())

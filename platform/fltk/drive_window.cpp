@@ -124,10 +124,7 @@ bool runDriveWindow(DriveWindow& window) {
 
     hideOnCloseBox(win);
     centreOnScreen(win);
-    runModal(win, n > 0 ? static_cast<Fl_Widget*>(list) : ok, [&win] {
-        asFixedDialog(win, true);
-        keepAbove(win);
-    });
+    runModal(win, n > 0 ? static_cast<Fl_Widget*>(list) : ok, [&win] { keepAbove(win); });
     // Gone from the screen now: the copy that follows handles no events.
     Fl::flush();
 

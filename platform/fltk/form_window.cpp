@@ -114,7 +114,7 @@ bool runForm(FormSpec& form, const FileChooser& choose) {
 
     hideOnCloseBox(win);
     centreOnScreen(win);
-    runModal(win, firstEntry ? firstEntry : okButton, [&win] { asFixedDialog(win, true); });
+    runModal(win, firstEntry ? firstEntry : okButton);
 
     if (!accepted) return false;
     for (const auto& e : entries) e.row->text = e.text();

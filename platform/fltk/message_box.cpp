@@ -149,7 +149,7 @@ Answer runMessageBox(const Message& m) {
     win.callback([](Fl_Widget*, void* data) { (*static_cast<std::function<void()>*>(data))(); },
                  &escape);
     centreOnScreen(win);
-    runModal(win, focus, [&win] { asFixedDialog(win, true); });
+    runModal(win, focus);
     return answer.value_or(defaultAnswer(m));
 }
 

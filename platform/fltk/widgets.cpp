@@ -202,6 +202,7 @@ void centreOnScreen(Fl_Window& w) {
 void runModal(Fl_Window& w, Fl_Widget* focus, const std::function<void()>& shown) {
     w.set_modal();
     w.show();
+    asFixedDialog(w, true);
     if (shown) shown();
     if (focus) focus->take_focus();
     while (w.shown()) Fl::wait();

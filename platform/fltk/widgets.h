@@ -105,8 +105,9 @@ std::string menuLabel(const std::string& utf8Text);
 // Centres a window on the screen.
 void centreOnScreen(Fl_Window& w);
 
-// Shows a window modally, runs `shown` once it is on screen, gives `focus`
-// the keyboard, and waits until the window is hidden.
+// Shows a window modally as a fixed dialog in the task bar (asFixedDialog),
+// runs `shown` once it is on screen, gives `focus` the keyboard, and waits
+// until the window is hidden.
 void runModal(Fl_Window& w, Fl_Widget* focus = nullptr, const std::function<void()>& shown = {});
 
 }  // namespace orv::ui::fltk
