@@ -1,7 +1,5 @@
 #include "model/Principal.h"
 
-#include "model/EntradasError.h"
-#include "model/clsPresentacion.h"
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/fs.h"
@@ -99,20 +97,6 @@ bool booAgregarFichero(const std::string& p_strOrigen, const std::string& p_strD
     EscritorRegistros destino;
     const bool agregado = booAgregarFichero(p_strOrigen, destino, p_strDestino);
     return destino.booCerrar() && agregado;
-}
-
-void ColeccionarErrorGrave(clsPresentacion& p_Presentacion, const std::string& p_strCodigo,
-                           const CollectionPtr& p_colErrores,
-                           const std::string& p_strTextoAdicional) {
-    static const std::string titulo = "Coleccionar Error Grave";
-    std::string descripcion;
-    // A text that cannot be had leaves the extra text alone in the entry.
-    guard(titulo, [&] { descripcion = strTextoMensajeGrave(p_Presentacion, p_strCodigo); });
-    descripcion += p_strTextoAdicional;
-    guard(titulo, [&] {
-        AnotarEntradaGrave(p_Presentacion, p_Presentacion.colDeclaraciones.count(), p_strCodigo,
-                           descripcion, p_colErrores);
-    });
 }
 
 }  // namespace orv

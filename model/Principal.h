@@ -7,6 +7,7 @@
 
 #include "platform/collection.h"
 #include "platform/line_writer.h"
+#include "rules/VistaReglas.h"
 
 namespace orv {
 
@@ -64,15 +65,7 @@ bool booAgregarFichero(const std::string& p_strOrigen, EscritorRegistros& p_Dest
 bool booAgregarFichero(const std::string& p_strOrigen, uint64_t p_lngDesde, uint64_t p_lngHasta,
                        EscritorRegistros& p_Destino, const std::string& p_strDestino);
 
-// Appends a serious entry (group "GRV") through the presentation's error
-// manager: declaration number = the presentation's count of declarations;
-// description = the trimmed message text of the code in the presentation's
-// language, followed directly by `p_strTextoAdicional`; reference = the
-// presentation's strReferencia. A failed lookup of the text shows a box
-// "Coleccionar Error Grave" and the entry is made with the extra text alone;
-// a failed append shows the same box and adds nothing.
-void ColeccionarErrorGrave(clsPresentacion& p_Presentacion, const std::string& p_strCodigo,
-                           const CollectionPtr& p_colErrores,
-                           const std::string& p_strTextoAdicional);
+// A serious entry of the presentation: ColeccionarErrorGrave
+// (rules/VistaReglas.h), which the presentation serves as the rules' view.
 
 }  // namespace orv

@@ -84,13 +84,7 @@ bool clsDeclarado::booSumarImportes(const CollectionPtr& p_colValores) {
         // A sum that cannot grow still counts its line. One past what an
         // amount holds shows no box, line after line: the declaration's
         // sum cannot hold it either, and its check reports it (840).
-        correcto &= guard(titulo, [&] {
-            try {
-                a.importe += importe;
-            } catch (const RuntimeError& e) {
-                if (e.number() != err::kOverflow) throw;
-            }
-        });
+        a.importe.addIfFits(importe);
         ++a.numero;
     }
     return correcto;

@@ -29,6 +29,13 @@ Currency checked(__int128 v) {
 }
 }  // namespace
 
+bool Currency::addIfFits(Currency o) {
+    const __int128 v = static_cast<__int128>(raw_) + o.raw_;
+    if (v > INT64_MAX || v < INT64_MIN) return false;
+    raw_ = static_cast<int64_t>(v);
+    return true;
+}
+
 Currency Currency::fromInt(int64_t whole) {
     return checked(static_cast<__int128>(whole) * kScale);
 }

@@ -48,6 +48,9 @@ public:
     Currency operator/(Currency o) const;
     Currency& operator+=(Currency o) { return *this = *this + o; }
     Currency& operator-=(Currency o) { return *this = *this - o; }
+    // Adds `o` when the sum fits: false, and the value unchanged, when it
+    // would leave the range (a running sum that no amount can hold).
+    bool addIfFits(Currency o);
 
     friend constexpr bool operator==(Currency, Currency) = default;
     friend constexpr auto operator<=>(Currency a, Currency b) { return a.raw_ <=> b.raw_; }

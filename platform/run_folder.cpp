@@ -13,6 +13,7 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/fs.h"
@@ -83,18 +84,16 @@ void removeLeftoverFiles(const std::string& folder,
 
 int removeAbandonedRunFolders(const std::string& parent) {
     const std::string folder = native(withSlash(parent));
-    std::vector<std::string> names;
+    std::vector<std::pair<std::string, bool>> names;  // and whether under its making name
     if (DIR* d = ::opendir(folder.c_str())) {
         bool making = false;
         while (const dirent* e = ::readdir(d))
-            if (isRunFolderName(e->d_name, making)) names.emplace_back(e->d_name);
+            if (isRunFolderName(e->d_name, making)) names.emplace_back(e->d_name, making);
         ::closedir(d);
     }
     int removed = 0;
     const time_t now = ::time(nullptr);
-    for (const std::string& name : names) {
-        bool making = false;
-        isRunFolderName(name, making);
+    for (const auto& [name, making] : names) {
         const std::string p = folder + name;
         int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) continue;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/collection.h"
+
 namespace orv {
 
 class ClsGestorErrores;
@@ -69,5 +71,15 @@ public:
 private:
     std::vector<TotalesArrendamiento> totales_;
 };
+
+// A serious entry of the presentation (group "GRV"): numbered with its count
+// of declarations, the trimmed message text of the code in the run language
+// followed by `p_strTextoAdicional`, the presentation's reference. A text
+// that cannot be had shows a box "Coleccionar Error Grave" and the entry is
+// made with the extra text alone; a failed append shows the same box and
+// adds nothing.
+void ColeccionarErrorGrave(VistaReglas& p_vista, const std::string& p_strCodigo,
+                           const CollectionPtr& p_colErrores,
+                           const std::string& p_strTextoAdicional = "");
 
 }  // namespace orv

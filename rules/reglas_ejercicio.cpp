@@ -19,29 +19,6 @@ const Currency kMaximoCentimos = Currency::fromInt(100'000'000'000'000);
 // A declarant's totals, in currency units: up to 10^12 pass.
 const Currency kMaximoTotal = Currency::fromInt(1'000'000'000'000);
 
-// A serious entry of the presentation (group "GRV"): numbered with its count
-// of declarations, the trimmed message text of the code in the run
-// language, the presentation's reference. A text that cannot be had shows a
-// box "Coleccionar Error Grave" and the entry is made without it; a failed
-// append shows the same box and adds nothing.
-void AnotarGravePresentacion(VistaReglas& p_vista, const std::string& p_strCodigo,
-                             const CollectionPtr& p_colErrores) {
-    static const std::string kTitulo = "Coleccionar Error Grave";
-    std::string descripcion;
-    guard(kTitulo, [&] {
-        clsGestorMensajes* mensajes = p_vista.gestorMensajes();
-        if (!mensajes) throwError(err::kObjectRequired);
-        descripcion = text::trim(mensajes->strMensaje(p_strCodigo, "GRV", p_vista.strIdiomaRun()));
-    });
-    guard(kTitulo, [&] {
-        const int32_t numero = p_vista.intNumeroDeclaraciones();
-        ClsGestorErrores* errores = p_vista.gestorErrores();
-        if (!errores) throwError(err::kObjectRequired);
-        // The error manager shows its own box when it cannot append.
-        errores->booActualizarColeccionErrores(numero, p_strCodigo, "GRV", descripcion,
-                                               p_vista.strReferenciaRun(), p_colErrores);
-    });
-}
 }  // namespace
 
 bool clsValidaciones347::booValidarEjercicio(const std::string& p_strObjeto,
@@ -127,11 +104,32 @@ bool clsValidaciones347::booValidarImportesDeclarante(const CollectionPtr& p_Dec
     auto anotar = [&](const CodigoMensaje& codigo) {
         regla.Fallar();
         regla.Paso(
-            [&] { AnotarGravePresentacion(regla.Presentacion(), codigo.codigo, p_Errores); });
+            [&] { ColeccionarErrorGrave(regla.Presentacion(), codigo.codigo, p_Errores); });
     };
     if (totOpDec > kMaximoTotal) anotar(cod347::k958);
     if (totOpArr > kMaximoTotal) anotar(cod347::k967);
     return regla.booResultado();
+}
+
+void ColeccionarErrorGrave(VistaReglas& p_vista, const std::string& p_strCodigo,
+                           const CollectionPtr& p_colErrores,
+                           const std::string& p_strTextoAdicional) {
+    static const std::string kTitulo = "Coleccionar Error Grave";
+    std::string descripcion;
+    guard(kTitulo, [&] {
+        clsGestorMensajes* mensajes = p_vista.gestorMensajes();
+        if (!mensajes) throwError(err::kObjectRequired);
+        descripcion = text::trim(mensajes->strMensaje(p_strCodigo, "GRV", p_vista.strIdiomaRun()));
+    });
+    descripcion += p_strTextoAdicional;
+    guard(kTitulo, [&] {
+        const int32_t numero = p_vista.intNumeroDeclaraciones();
+        ClsGestorErrores* errores = p_vista.gestorErrores();
+        if (!errores) throwError(err::kObjectRequired);
+        // The error manager shows its own box when it cannot append.
+        errores->booActualizarColeccionErrores(numero, p_strCodigo, "GRV", descripcion,
+                                               p_vista.strReferenciaRun(), p_colErrores);
+    });
 }
 
 }  // namespace orv

@@ -60,4 +60,8 @@ bool booCopiarFichero(const std::string& p_strOrigen, const std::string& p_strDe
     return copiado;
 }
 
+std::string strCopia(const char* p_strNombre) {
+    return fs::programFolder() + "/" + p_strNombre;
+}
+
 }  // namespace orv

@@ -4,6 +4,14 @@
 
 namespace orv {
 
+// The run copies of the parameter, data and error files, in the program
+// folder.
+inline constexpr const char* kCopiaParametros = "QKAPAR.TXT";
+inline constexpr const char* kCopiaDatos = "QKADAT.TXT";
+inline constexpr const char* kCopiaErrores = "QKAERR.TXT";
+// The path of a file of the program folder named `p_strNombre`.
+std::string strCopia(const char* p_strNombre);
+
 // True when both paths name one existing file (through links or other
 // names alike).
 bool booMismoFichero(const std::string& p_strRuta1, const std::string& p_strRuta2);

@@ -79,10 +79,9 @@ bool booMismoLugar(const std::string& p_strRuta1, const std::string& p_strRuta2)
 // copy, the run's error lines would land in it. The text that refuses it,
 // or "" when it names none of them.
 std::string strErrorFicheroErrores(clsGestorParametros& p_Parametros) {
-    // The run copies of the program folder (clsMain.cpp).
     std::vector<std::string> copias;
-    for (const char* nombre : {"QKAPAR.TXT", "QKADAT.TXT", "QKAERR.TXT"})
-        copias.push_back(fs::programFolder() + "/" + nombre);
+    for (const char* nombre : {kCopiaParametros, kCopiaDatos, kCopiaErrores})
+        copias.push_back(strCopia(nombre));
     const std::string errores = p_Parametros.strParametro("F_ERRORES");
     const std::string internet = p_Parametros.strParametro("F_INTERNET");
     std::string motivo;

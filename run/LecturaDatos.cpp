@@ -185,7 +185,7 @@ void clsMain::Lectura::Bucle() {
     // Each read is a step of its own: a failure of it (memory included)
     // ends the reading with its box and the serious-error flag, and the end
     // of the run still writes the error file.
-    Paso([&] { lector_.setLineLimit(kLongitudLineaMaxima); });
+    lector_.setLineLimit(kLongitudLineaMaxima);
     for (;;) {
         if (booErrorGrave_ || booCancelado()) break;
         bool hay = false;
@@ -199,7 +199,6 @@ void clsMain::Lectura::Bucle() {
             break;
         }
         Paso([&] { LeerLinea(linea); });
-        if (booCancelado()) break;
     }
     Paso([&] {
         if (lector_.failed())

@@ -51,13 +51,7 @@ Currency curImporte(const std::string& p_strCentimos) {
 // as it was and is marked: its declaration's check reports that its total
 // cannot match (no box, no failure of the line).
 void Sumar(Currency& p_curTotal, Currency p_curImporte, bool& p_booDesbordado) {
-    if (p_booDesbordado) return;
-    try {
-        p_curTotal += p_curImporte;
-    } catch (const RuntimeError& e) {
-        if (e.number() != err::kOverflow) throw;
-        p_booDesbordado = true;
-    }
+    if (!p_booDesbordado && !p_curTotal.addIfFits(p_curImporte)) p_booDesbordado = true;
 }
 
 }  // namespace
@@ -293,8 +287,7 @@ void clsMain::Lectura::LineaArrendamiento(const std::string& p_strLinea) {
             ++d.lngNumInmu;
             Sumar(d.curTotImpOpArr, importe, d.booTotImpOpArrDesbordado);
             ++op->lngNumInmu;
-            bool desbordado = false;  // the declaration's sum tells it
-            Sumar(op->curTotImpOpArr, importe, desbordado);
+            op->curTotImpOpArr.addIfFits(importe);  // the declaration's sum tells it
             op->colArrendamientos.push_back(campos);
             lngBytes_ += kLongitudCorta;
         });

@@ -29,13 +29,6 @@ using namespace orv::literals;
 
 namespace {
 
-// The run copies in the program folder.
-std::string strCopia(const char* p_strNombre) {
-    return fs::programFolder() + "/" + p_strNombre;
-}
-const char* const kCopiaParametros = "QKAPAR.TXT";
-const char* const kCopiaDatos = "QKADAT.TXT";
-const char* const kCopiaErrores = "QKAERR.TXT";
 const char* const kBloqueoCopias = "QKACOPIAS.LCK";
 
 // The name of a working file made in the program folder: "QKA" (a run

@@ -16,30 +16,13 @@ using namespace orv::literals;
 
 namespace {
 
-// The failure of a file operation, from the system's error number.
+// The failure of a file operation, from the system's error number: a
+// number the failures name is told by its own text, any other by the
+// system's reason (a folder in the way, a name too long), in Spanish.
 [[noreturn]] void fallo(const std::string& p_strFichero, int p_intErrno) {
-    int numero = err::kIo;
-    switch (p_intErrno) {
-        case ENOENT:
-            numero = err::kFileNotFound;
-            break;
-        case EACCES:
-        case EPERM:
-        case EROFS:
-            numero = err::kPermissionDenied;
-            break;
-        case ENOSPC:
-        case EFBIG:
-        case EDQUOT:
-            numero = err::kDiskFull;
-            break;
-        default:
-            // The system's own reason (a folder in the way, a name too
-            // long), in Spanish.
-            if (p_intErrno != 0)
-                throwError(numero, err::describeSystem(p_intErrno) + ": " + p_strFichero);
-            break;
-    }
+    const int numero = p_intErrno == ENOTDIR ? err::kIo : err::fromSystem(p_intErrno);
+    if (numero == err::kIo && p_intErrno != 0)
+        throwError(numero, err::describeSystem(p_intErrno) + ": " + p_strFichero);
     throwError(numero, err::describe(numero) + ": " + p_strFichero);
 }
 
