@@ -431,4 +431,30 @@ void Person::clickCloseBox(const Window& w) {
     XSync(dpy_, False);
 }
 
+ui::DriveWindow driveWindowLayout() {
+    ui::DriveWindow drive;
+    drive.title = "Seleccione la unidad de destino";
+    drive.size = {3045, 3285, 4575, 2280};
+    drive.countBox = {1200, 360, 3015, 255};
+    drive.disksPicture = {360, 240, 480, 480};
+    drive.drivePicture = {360, 1005, 480, 480};
+    drive.listBox = {1200, 1080, 3135, 315};
+    drive.okCaption = "Aceptar";
+    drive.okBox = {2160, 1560, 1035, 375};
+    drive.cancelCaption = "Cancelar";
+    drive.cancelBox = {3300, 1560, 1035, 375};
+    return drive;
+}
+
+std::size_t darkPixelsOfCancel(Person& person, const Person::Window& w) {
+    Shot shot = person.screenshot();
+    std::size_t n = 0;
+    for (int y = w.y + 1680 / 15; y < w.y + (1680 + 435) / 15 && y < shot.height; ++y)
+        for (int x = w.x + 3660 / 15; x < w.x + (3660 + 1485) / 15 && x < shot.width; ++x) {
+            const uint32_t p = shot.rgb[std::size_t(y) * shot.width + x];
+            if (((p >> 16) & 0xFF) < 0x40 && ((p >> 8) & 0xFF) < 0x40 && (p & 0xFF) < 0x40) ++n;
+        }
+    return n;
+}
+
 }  // namespace orv::test

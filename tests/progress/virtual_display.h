@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui.h"
+
 struct _XDisplay;
 
 namespace orv::test {
@@ -109,5 +111,14 @@ private:
     unsigned long counted_ = 0;  // the property counted, an atom
     std::vector<std::pair<unsigned long, int>> changes_;
 };
+
+// The program's drive window as it is laid out (title, size, boxes,
+// pictures, captions); its count, entries and selection are the test's.
+ui::DriveWindow driveWindowLayout();
+
+// The dark pixels of the progress window's Cancel button (3660, 1680
+// twips, 1485 x 435; 15 twips a pixel) in a picture of the screen: its
+// caption, black while the button can be clicked, greyed while it cannot.
+std::size_t darkPixelsOfCancel(Person& person, const Person::Window& w);
 
 }  // namespace orv::test

@@ -57,19 +57,6 @@ void eventRounds(double seconds, F done) {
 // The Cancel button of the progress window (3660, 1680 twips; 15 a pixel).
 constexpr int kCancelX = 3660 / 15 + 40, kCancelY = 1680 / 15 + 12;
 
-// The dark pixels of the Cancel button: its caption, black while it can be
-// clicked, greyed while it cannot.
-std::size_t darkPixelsOfCancel(test::Person& person, const test::Person::Window& w) {
-    test::Shot shot = person.screenshot();
-    std::size_t n = 0;
-    for (int y = w.y + 1680 / 15; y < w.y + (1680 + 435) / 15 && y < shot.height; ++y)
-        for (int x = w.x + 3660 / 15; x < w.x + (3660 + 1485) / 15 && x < shot.width; ++x) {
-            const uint32_t p = shot.rgb[std::size_t(y) * shot.width + x];
-            if (((p >> 16) & 0xFF) < 0x40 && ((p >> 8) & 0xFF) < 0x40 && (p & 0xFF) < 0x40) ++n;
-        }
-    return n;
-}
-
 TEST(RealWindows, TheProgressWindowSetsItsCaptionOnlyWhenItChanges) {
     if (!realWindows()) GTEST_SKIP() << "Xvfb cannot start here: the real windows are not tried";
     test::Person person(test::sharedDisplay().name());
@@ -205,19 +192,9 @@ TEST(RealWindows, UnderAWindowManagerTheWindowsAreFixedAndDoNotStayMinimised) {
 
     // The drive window, modal above the progress window: minimised by the
     // window manager, it is back at once, and the progress window with it.
-    ui::DriveWindow drive;
-    drive.title = "Seleccione la unidad de destino";
-    drive.size = {3045, 3285, 4575, 2280};
+    ui::DriveWindow drive = test::driveWindowLayout();
     drive.countText = "1.44 MB Diskette 1/1";
-    drive.countBox = {1200, 360, 3015, 255};
-    drive.disksPicture = {360, 240, 480, 480};
-    drive.drivePicture = {360, 1005, 480, 480};
     drive.entries = {"/media/usb  (/dev/sdb1, vfat, extraíble)"_a};
-    drive.listBox = {1200, 1080, 3135, 315};
-    drive.okCaption = "Aceptar";
-    drive.okBox = {2160, 1560, 1035, 375};
-    drive.cancelCaption = "Cancelar";
-    drive.cancelBox = {3300, 1560, 1035, 375};
     auto user = std::async(std::launch::async, [&] {
         auto d = person.waitForWindow(drive.title);
         if (!d) return;

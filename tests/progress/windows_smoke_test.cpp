@@ -216,21 +216,11 @@ TEST(RealWindows, BoxFormAndProgressWindowAreDrawnAndAnswered) {
     step = "drive window accepted with Enter";
     // The drive window: Enter accepts the entry shown selected; the close
     // box cancels.
-    ui::DriveWindow drive;
-    drive.title = "Seleccione la unidad de destino";
-    drive.size = {3045, 3285, 4575, 2280};
+    ui::DriveWindow drive = test::driveWindowLayout();
     drive.countText = "1.44 MB Diskette 1/3";
-    drive.countBox = {1200, 360, 3015, 255};
-    drive.disksPicture = {360, 240, 480, 480};
-    drive.drivePicture = {360, 1005, 480, 480};
     drive.entries = {"/media/usb  (/dev/sdb1, vfat, extraíble)"_a,
                      "/datos & @más  (/dev/sda2, ext4)"_a};
-    drive.listBox = {1200, 1080, 3135, 315};
     drive.selected = 1;
-    drive.okCaption = "Aceptar";
-    drive.okBox = {2160, 1560, 1035, 375};
-    drive.cancelCaption = "Cancelar";
-    drive.cancelBox = {3300, 1560, 1035, 375};
     drive.iconFile = fs::programFolder() + "/qka.ico";
     unsigned long acceptedId = 0;
     auto enter = std::async(std::launch::async, [&] {

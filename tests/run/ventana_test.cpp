@@ -35,20 +35,6 @@ std::vector<std::string> presentacion(int32_t declaraciones, int32_t partes) {
     return lineas;
 }
 
-// The dark pixels of the progress window's Cancel button (3660, 1680
-// twips, 1485 x 435; 15 twips a pixel): its caption, black while the button
-// can be clicked, greyed while it cannot.
-std::size_t oscurosDeCancelar(Person& persona, const Person::Window& v) {
-    Shot foto = persona.screenshot();
-    std::size_t n = 0;
-    for (int y = v.y + 1680 / 15; y < v.y + (1680 + 435) / 15 && y < foto.height; ++y)
-        for (int x = v.x + 3660 / 15; x < v.x + (3660 + 1485) / 15 && x < foto.width; ++x) {
-            const uint32_t p = foto.rgb[std::size_t(y) * foto.width + x];
-            if (((p >> 16) & 0xFF) < 0x40 && ((p >> 8) & 0xFF) < 0x40 && (p & 0xFF) < 0x40) ++n;
-        }
-    return n;
-}
-
 TEST(Ventanas, ARunSetsTheTitleOnceAndGreysCancelOnceTheReadingHasEnded) {
     VirtualDisplay x;
     if (x.name().empty()) GTEST_SKIP() << "Xvfb cannot start here: the real windows are not tried";
@@ -69,7 +55,7 @@ TEST(Ventanas, ARunSetsTheTitleOnceAndGreysCancelOnceTheReadingHasEnded) {
     });
     Person::Window ventana = persona.waitForWindow("Lurbeltzeko Ogasuna", 0, 60);
     ASSERT_TRUE(ventana) << "the progress window never appeared";
-    std::size_t activo = oscurosDeCancelar(persona, ventana);
+    std::size_t activo = darkPixelsOfCancel(persona, ventana);
     const bool leyendo = !persona.waitForWindow("Seleccione la unidad de destino", 0, 0.1);
 
     Person::Window unidad = persona.waitForWindow("Seleccione la unidad de destino", 0, 120);
@@ -81,7 +67,7 @@ TEST(Ventanas, ARunSetsTheTitleOnceAndGreysCancelOnceTheReadingHasEnded) {
         std::size_t gris = activo;
         for (int i = 0; i < 20 && gris > activo / 2; ++i) {
             fs::sleepMs(100);
-            gris = oscurosDeCancelar(persona, ventana);
+            gris = darkPixelsOfCancel(persona, ventana);
         }
         EXPECT_LE(gris, activo / 2) << "Cancel still looks as if it could be clicked";
     } else {
