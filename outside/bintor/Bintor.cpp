@@ -1,6 +1,8 @@
 #include "outside/bintor/Bintor.h"
 
 #include <cairo-pdf.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <ctime>
@@ -66,8 +68,13 @@ std::string keep(const std::string& workFile, const std::string& folder) {
     for (int n = 1; n <= kMaxNames; ++n) {
         const std::string path =
             fs::withSlash(folder) + "347-" + stamp + "-" + std::to_string(n) + ".pdf";
-        std::FILE* out = std::fopen(fs::native(path).c_str(), "wbx");
+        // A new file, readable by its owner alone like every file that holds
+        // the declarations; never written through a link at its name.
+        const int fd = ::open(fs::native(path).c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        std::FILE* out = fd < 0 ? nullptr : ::fdopen(fd, "wb");
         if (!out) {
+            if (fd >= 0) ::close(fd);
             if (fs::exists(path)) continue;
             break;
         }

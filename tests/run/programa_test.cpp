@@ -60,8 +60,13 @@ TEST(Ejemplos, TheValidExampleGivesItsDiskPiecesAndItsPrintedCopies) {
     // copy, each told.
     std::vector<std::string> impresos = a.impresos();
     EXPECT_EQ(impresos.size(), 3u);
-    for (const std::string& d : impresos)
+    for (const std::string& d : impresos) {
         EXPECT_NE(r.salida.find("Documento impreso: " + d), std::string::npos) << r.salida;
+        // A printed copy holds the declarations: readable by its owner alone.
+        EXPECT_EQ(std::filesystem::status(d).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << d;
+    }
 }
 
 TEST(Ejemplos, TheFilingExampleGivesItsFilingFileAndItsReceipt) {
