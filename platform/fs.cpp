@@ -12,6 +12,7 @@
 #include <fstream>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/line_writer.h"
 #include "platform/text.h"
@@ -68,18 +69,65 @@ bool removeFile(const std::string& path) {
     return errno == ENOENT;
 }
 
-bool copyFile(const std::string& from, const std::string& to) {
+namespace {
+// Every byte of `in` into `out` from their current offsets: by
+// copy_file_range while the kernel takes it, then by read and write.
+bool copyBytes(int in, int out, const std::function<bool()>& keepGoing) {
+    constexpr std::size_t kBlock = 8u << 20;
+    bool kernel = true;
+    uint64_t copied = 0;
+    std::vector<char> buffer;
+    for (;;) {
+        if (keepGoing && !keepGoing()) return false;
+        if (kernel) {
+            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, kBlock, 0);
+            if (n > 0) {
+                copied += static_cast<uint64_t>(n);
+                continue;
+            }
+            // Files whose length the kernel does not know (those of /proc)
+            // give nothing at once: read them.
+            if (n == 0 && copied > 0) return true;
+            if (n == 0) errno = EINVAL;
+            if (errno == EINTR) continue;
+            // Not between these two files (another file system, a kind of
+            // file it does not copy): the plain way, from where it stopped.
+            if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP &&
+                errno != EPERM)
+                return false;
+            kernel = false;
+            buffer.resize(1u << 20);
+        }
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out, buffer.data() + done, static_cast<std::size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) return false;
+            done += w;
+        }
+    }
+}
+}  // namespace
+
+bool copyFile(const std::string& from, const std::string& to,
+              const std::function<bool()>& keepGoing) {
     textfile::flushWritersOf(from);
     textfile::flushWritersOf(to);
     if (!isRegularFile(from)) return false;
-    std::ifstream in(native(from), std::ios::binary);
-    std::ofstream out(native(to), std::ios::binary | std::ios::trunc);
-    if (!in || !out) return false;
-    // Streaming an empty buffer counts as a failed insertion: an empty file
-    // is copied by the truncation alone.
-    if (in.peek() != std::ifstream::traits_type::eof()) out << in.rdbuf();
-    out.flush();
-    return static_cast<bool>(out) && !in.bad();
+    const int in = ::open(native(from).c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    const int out = ::open(native(to).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    bool ok = copyBytes(in, out, keepGoing);
+    ::close(in);
+    if (::close(out) != 0) ok = false;
+    return ok;
 }
 
 bool createDirectory(const std::string& path) {

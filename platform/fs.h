@@ -2,6 +2,7 @@
 // The file system. Paths inside the program are code page 1252 text with "/"
 // between folders; they become UTF-8 only here, at the system call.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace orv::fs {
@@ -17,8 +18,12 @@ bool isRegularFile(const std::string& path);
 int64_t fileSize(const std::string& path);
 // True when the file is gone afterwards (also when it never existed).
 bool removeFile(const std::string& path);
-// Copies a regular file, replacing the destination; false on any failure.
-bool copyFile(const std::string& from, const std::string& to);
+// Copies a regular file, replacing the destination's bytes (an existing
+// destination keeps its mode); false on any failure. The bytes go in large
+// blocks, inside the kernel where it can; `keepGoing`, when given, is asked
+// before each block and a False stops the copy (a failure).
+bool copyFile(const std::string& from, const std::string& to,
+              const std::function<bool()>& keepGoing = {});
 bool createDirectory(const std::string& path);
 
 // The path with a "/" at its end (one is added unless it ends in one).

@@ -308,6 +308,24 @@ TEST(Files, CopyFileCopiesEveryByteAnEmptyFileToo) {
     EXPECT_FALSE(fs::copyFile(d.file("origen.txt"), d.file("no/such/folder.txt")));
 }
 
+// The kernel's copy gives nothing for a file whose length it does not know:
+// such a file is read instead of being copied empty. A copy told to stop
+// before a block fails.
+TEST(Files, CopyFileCopiesAFileOfUnknownLengthAndStopsWhenAsked) {
+    TempDir d;
+    const std::string destino = d.file("destino.txt");
+    ASSERT_TRUE(fs::copyFile("/proc/self/status", destino));
+    EXPECT_NE(readAll(destino).find("Name:"), std::string::npos);
+
+    const std::string origen = d.write("origen.txt", std::string(20 << 20, 'x'));
+    int bloques = 0;
+    EXPECT_FALSE(fs::copyFile(origen, destino, [&] { return ++bloques < 2; }));
+    EXPECT_EQ(bloques, 2);
+    EXPECT_LT(readAll(destino).size(), std::size_t{20} << 20);
+    EXPECT_TRUE(fs::copyFile(origen, destino, [] { return true; }));
+    EXPECT_EQ(readAll(destino).size(), std::size_t{20} << 20);
+}
+
 TEST(Files, ExclusiveFileHeldByAnotherProcessIsNeitherTakenNorEmptied) {
     TempDir d;
     std::string f = d.write("N001.TXT", "");
