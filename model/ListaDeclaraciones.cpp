@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "model/FicherosTemporales.h"
 #include "model/clsDeclaracion.h"
@@ -40,6 +41,24 @@ std::optional<std::string> nifDe(const clsDeclaracion& p_Declaracion) {
 
 }  // namespace
 
+void ListaDeclaraciones::Entradas::agregar() {
+    if (n_ % kPorBloque == 0) bloques_.push_back(std::make_unique<char[]>(kPorBloque * kBytes));
+    ++n_;
+    poner(n_ - 1, 0, kEnMemoria);
+    nif(n_ - 1)[0] = 0;
+}
+
+uint64_t ListaDeclaraciones::Entradas::sitio(std::size_t i) const {
+    uint64_t s;
+    std::memcpy(&s, byte(i), sizeof s);
+    return s;
+}
+
+void ListaDeclaraciones::Entradas::poner(std::size_t i, uint64_t p_lngDesde, uint32_t p_lngLargo) {
+    const uint64_t s = p_lngDesde << 24 | p_lngLargo;
+    std::memcpy(byte(i), &s, sizeof s);
+}
+
 ListaDeclaraciones::ListaDeclaraciones(clsPresentacion* p_Presentacion)
     : presentacion_(p_Presentacion) {}
 
@@ -61,9 +80,7 @@ clsDeclaracion& ListaDeclaraciones::add(std::unique_ptr<clsDeclaracion> p_Declar
         if (it != vivas_.end() && booGuardar(count(), *it->second)) vivas_.erase(it);
     }
     const int32_t posicion = count() + 1;
-    desde_.push_back(0);
-    largo_.push_back(kEnMemoria);
-    nifs_.append(kNif, '\0');
+    entradas_.agregar();
     clsDeclaracion& d = *p_Declaracion;
     vivas_[posicion] = std::move(p_Declaracion);
     return d;
@@ -72,17 +89,18 @@ clsDeclaracion& ListaDeclaraciones::add(std::unique_ptr<clsDeclaracion> p_Declar
 bool ListaDeclaraciones::booGuardar(int32_t p_lngPosicion, clsDeclaracion& p_Declaracion) {
     if (booFallo_ || !presentacion_ || p_Declaracion.objPresentacion != presentacion_) return false;
     std::string registro;
-    if (!p_Declaracion.booRegistro(presentacion_->ficherosDeclaraciones_.get(), registro))
+    if (!p_Declaracion.booRegistro(presentacion_->ficherosDeclaraciones_.get(), registro) ||
+        registro.size() > Entradas::kLargoMaximo ||
+        escritos_ + pendiente_.size() + registro.size() >= Entradas::kFinMaximo)
         return false;
     uint64_t desde = 0;
     if (!booEscribir(registro, desde)) return false;
     const auto i = static_cast<std::size_t>(p_lngPosicion - 1);
-    desde_[i] = desde;
-    largo_[i] = static_cast<uint32_t>(registro.size());
+    entradas_.poner(i, desde, static_cast<uint32_t>(registro.size()));
     // The identifier, for the repeated-declarant check without the record.
     PonerNif(i, p_Declaracion);
     // A failed write of the buffer made the records it held live again.
-    return largo_[i] != kEnMemoria;
+    return entradas_.largo(i) != kEnMemoria;
 }
 
 bool ListaDeclaraciones::booEscribir(const std::string& p_strRegistro, uint64_t& p_lngDesde) {
@@ -118,12 +136,12 @@ bool ListaDeclaraciones::booVaciar() const {
     // The records that did not reach the file are made again from their
     // bytes and stay in memory; no more are stored.
     booFallo_ = true;
-    for (std::size_t i = desde_.size(); i-- > 0;) {
-        if (largo_[i] == kEnMemoria || desde_[i] < escritos_) continue;
-        const std::string_view registro(pendiente_.data() + (desde_[i] - escritos_), largo_[i]);
+    for (std::size_t i = entradas_.size(); i-- > 0;) {
+        if (entradas_.largo(i) == kEnMemoria || entradas_.desde(i) < escritos_) continue;
+        const std::string_view registro(pendiente_.data() + (entradas_.desde(i) - escritos_), entradas_.largo(i));
         vivas_[static_cast<int32_t>(i + 1)] = clsDeclaracion::Rehacer(
             registro, presentacion_, presentacion_->ficherosDeclaraciones_);
-        largo_[i] = kEnMemoria;
+        entradas_.poner(i, 0, kEnMemoria);
     }
     pendiente_.clear();
     return false;
@@ -172,27 +190,27 @@ void ListaDeclaraciones::Devolver(Rehecha& p_Rehecha) const {
     if (guardable && registro == leido) return;
     // Changed: written back in its place when it has the same length, else
     // at the end; one that cannot be written stays in memory.
-    if (!guardable || !booReescribir(i, registro)) {
-        largo_[i] = kEnMemoria;
+    if (!guardable || registro.size() > Entradas::kLargoMaximo || !booReescribir(i, registro)) {
+        entradas_.poner(i, 0, kEnMemoria);
         vivas_[posicion] = std::move(d);
         return;
     }
     // A failed write of the buffer made it live again from its new bytes.
-    if (largo_[i] != kEnMemoria) PonerNif(i, *d);
+    if (entradas_.largo(i) != kEnMemoria) PonerNif(i, *d);
 }
 
 bool ListaDeclaraciones::booReescribir(std::size_t i, const std::string& p_strRegistro) const {
-    if (p_strRegistro.size() == largo_[i] && desde_[i] >= escritos_) {
-        pendiente_.replace(desde_[i] - escritos_, p_strRegistro.size(), p_strRegistro);
+    if (p_strRegistro.size() == entradas_.largo(i) && entradas_.desde(i) >= escritos_) {
+        pendiente_.replace(entradas_.desde(i) - escritos_, p_strRegistro.size(), p_strRegistro);
         return true;
     }
-    if (p_strRegistro.size() == largo_[i]) {
+    if (p_strRegistro.size() == entradas_.largo(i)) {
         bloque_.clear();
         std::size_t hecho = 0;
         while (hecho < p_strRegistro.size()) {
             const ssize_t n =
                 ::pwrite(fd_, p_strRegistro.data() + hecho, p_strRegistro.size() - hecho,
-                         static_cast<off_t>(desde_[i] + hecho));
+                         static_cast<off_t>(entradas_.desde(i) + hecho));
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
             hecho += static_cast<std::size_t>(n);
@@ -202,15 +220,15 @@ bool ListaDeclaraciones::booReescribir(std::size_t i, const std::string& p_strRe
         return false;
     }
     // At the end, the entry pointed at it.
-    desde_[i] = escritos_ + pendiente_.size();
-    largo_[i] = static_cast<uint32_t>(p_strRegistro.size());
+    if (escritos_ + pendiente_.size() + p_strRegistro.size() >= Entradas::kFinMaximo) return false;
+    entradas_.poner(i, escritos_ + pendiente_.size(), static_cast<uint32_t>(p_strRegistro.size()));
     pendiente_ += p_strRegistro;
     if (pendiente_.size() >= kBloque) booVaciar();
     return true;
 }
 
 void ListaDeclaraciones::PonerNif(std::size_t i, const clsDeclaracion& p_Declaracion) const {
-    char* nif = &nifs_[i * kNif];
+    char* nif = entradas_.nif(i);
     const std::optional<std::string> leido = nifDe(p_Declaracion);
     if (!leido) {
         nif[0] = 0;
@@ -230,11 +248,11 @@ clsDeclaracion& ListaDeclaraciones::item(int32_t p_lngPosicion) const {
             return *r.declaracion;
         }
     const auto i = static_cast<std::size_t>(p_lngPosicion - 1);
-    if (largo_[i] == kEnMemoria) return *vivas_.at(p_lngPosicion);
+    if (entradas_.largo(i) == kEnMemoria) return *vivas_.at(p_lngPosicion);
     std::string registro;
-    const bool leido = booLeer(desde_[i], largo_[i], registro);
+    const bool leido = booLeer(entradas_.desde(i), entradas_.largo(i), registro);
     // A failed write of the buffer made it live again.
-    if (largo_[i] == kEnMemoria) return *vivas_.at(p_lngPosicion);
+    if (entradas_.largo(i) == kEnMemoria) return *vivas_.at(p_lngPosicion);
     if (!leido) throwError(err::kIo, "No se puede leer el fichero '" + ruta_ + "'");
     std::unique_ptr<clsDeclaracion> d =
         clsDeclaracion::Rehacer(registro, presentacion_, presentacion_->ficherosDeclaraciones_);
@@ -250,7 +268,7 @@ clsDeclaracion& ListaDeclaraciones::item(int32_t p_lngPosicion) const {
     }
     if (sitio->declaracion) {
         Devolver(*sitio);
-        if (largo_[i] == kEnMemoria) return *vivas_.at(p_lngPosicion);
+        if (entradas_.largo(i) == kEnMemoria) return *vivas_.at(p_lngPosicion);
     }
     sitio->posicion = p_lngPosicion;
     sitio->declaracion = std::move(d);
@@ -264,8 +282,8 @@ std::optional<std::string> ListaDeclaraciones::strNIFDeclarante(int32_t p_lngPos
     for (const Rehecha& r : rehechas_)
         if (r.declaracion && r.posicion == p_lngPosicion) return nifDe(*r.declaracion);
     const auto i = static_cast<std::size_t>(p_lngPosicion - 1);
-    if (largo_[i] == kEnMemoria) return nifDe(*vivas_.at(p_lngPosicion));
-    const char* nif = &nifs_[i * kNif];
+    if (entradas_.largo(i) == kEnMemoria) return nifDe(*vivas_.at(p_lngPosicion));
+    const char* nif = entradas_.nif(i);
     const auto estado = static_cast<unsigned char>(nif[0]);
     if (estado == 0) return std::nullopt;
     if (estado != kNifLargo) return std::string(nif + 1, estado - 1u);
@@ -280,9 +298,7 @@ void ListaDeclaraciones::clear() {
         if (r.declaracion) quietly([&] { r.declaracion->Terminar(); });
     vivas_.clear();
     rehechas_ = {};
-    desde_.clear();
-    largo_.clear();
-    nifs_.clear();
+    entradas_.clear();
     Cerrar();
 }
 

@@ -62,8 +62,8 @@ public:
     ListaDeclaraciones(const ListaDeclaraciones&) = delete;
     ListaDeclaraciones& operator=(const ListaDeclaraciones&) = delete;
 
-    int32_t count() const { return static_cast<int32_t>(desde_.size()); }
-    bool empty() const { return desde_.empty(); }
+    int32_t count() const { return static_cast<int32_t>(entradas_.size()); }
+    bool empty() const { return entradas_.size() == 0; }
 
     // Appends the declaration (a null pointer throws: there is nothing to
     // own) and gives it back. The one that was last until now is stored as
@@ -116,11 +116,35 @@ private:
     clsPresentacion* presentacion_;
     // One entry a declaration: where its record starts and its length
     // (kEnMemoria: held in vivas_).
+    // One entry a declaration, in blocks that growing does not move: where
+    // its record starts (40 bits) and its length (24 bits; kEnMemoria: held
+    // in vivas_), then its identifier slot.
+    class Entradas {
+    public:
+        static constexpr uint32_t kLargoMaximo = (1u << 24) - 1;
+        static constexpr uint64_t kFinMaximo = uint64_t(1) << 40;
+        std::size_t size() const { return n_; }
+        void agregar();
+        uint64_t desde(std::size_t i) const { return sitio(i) >> 24; }
+        uint32_t largo(std::size_t i) const { return static_cast<uint32_t>(sitio(i) & kLargoMaximo); }
+        void poner(std::size_t i, uint64_t p_lngDesde, uint32_t p_lngLargo);
+        char* nif(std::size_t i) const { return byte(i) + sizeof(uint64_t); }
+        void clear() {
+            bloques_.clear();
+            n_ = 0;
+        }
+
+    private:
+        static constexpr std::size_t kBytes = sizeof(uint64_t) + kNif;
+        static constexpr std::size_t kPorBloque = 1 << 16;
+        char* byte(std::size_t i) const { return &bloques_[i / kPorBloque][(i % kPorBloque) * kBytes]; }
+        uint64_t sitio(std::size_t i) const;
+        std::vector<std::unique_ptr<char[]>> bloques_;
+        std::size_t n_ = 0;
+    };
     // A made-again declaration that changed moves its record, and a failed
     // write brings records back to memory, also while the list is read.
-    mutable std::vector<uint64_t> desde_;
-    mutable std::vector<uint32_t> largo_;
-    mutable std::string nifs_;  // kNif bytes a declaration, for the stored ones
+    mutable Entradas entradas_;
     mutable std::unordered_map<int32_t, std::unique_ptr<clsDeclaracion>> vivas_;
     mutable std::array<Rehecha, kRehechas> rehechas_;
     mutable uint64_t usos_ = 0;
