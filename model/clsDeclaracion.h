@@ -11,8 +11,8 @@
 // the disk file) and the barcode-data records (one for each of those lines,
 // written only when a run prints them). The files are shared with the
 // presentation's other declarations and stay open while lines are read;
-// booCerrarFicherosTemporales writes out what they hold when the
-// declaration is finished. Its parts go with Terminar, the files when
+// booCerrarFicherosTemporales writes out what they hold (the reading loop
+// calls it when the last declaration is finished). Its parts go with Terminar, the files when
 // neither the presentation nor any declaration holds them.
 //
 // The presentation it belongs to (objPresentacion) is not owned: the
