@@ -7,9 +7,10 @@
 // of the temporary files and its declarant's compacted values) goes, when
 // the next declaration joins the list, as one record to a temporary file of
 // the list (prefix QKR), so the memory a run takes does not grow with its
-// declarations: a stored declaration keeps a file offset, a length and its
-// declarant's identifier (at most 9 bytes, for the repeated-declarant
-// check) in memory. A declaration that is not released, or that holds
+// declarations: a stored declaration keeps 18 bytes in memory, its
+// record's offset and length and its declarant's identifier (for the
+// repeated-declarant check; one longer than 9 bytes is read from the
+// record). A declaration that is not released, or that holds
 // anything a record does not keep, stays in memory as it is, and so does
 // the last one (the one the reading fills and checks).
 //
