@@ -6,8 +6,8 @@
 // each file (TramoFichero, its offsets), so the temporary folder holds two
 // files however many declarations are read.
 //
-// Both files are kept open while lines are appended and written out when a
-// declaration is finished (booVaciar). The barcode-data file is made only
+// Both files are kept open while lines are appended, written out when their
+// buffers are full and when the last declaration is finished (booVaciar). The barcode-data file is made only
 // when its records are wanted (a run that prints the administration copy,
 // whose barcode pages alone read them). The files are deleted by Eliminar
 // and, at the latest, when the object goes.

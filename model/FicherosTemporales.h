@@ -1,6 +1,7 @@
 #pragma once
 // The temporary files of the model: the declarations' disk copies (prefix
-// QKD) and barcode-data files (QKP), and the presentation's disk file (QKD).
+// QKD) and barcode-data files (QKP), the records of the released
+// declarations (QKR), and the presentation's disk file (QKD).
 #include <string>
 
 namespace orv {

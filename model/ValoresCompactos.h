@@ -43,6 +43,13 @@ public:
     // was already).
     bool Compactar();
     bool booCompactado() const { return !valores_ && !compacto_.empty(); }
+    // The text of a compacted collection (nullptr when it is not), and the
+    // collection given by such a text, for a declaration kept in a file.
+    const std::string* strCompacto() const { return booCompactado() ? &compacto_ : nullptr; }
+    void AsignarCompacto(std::string p_strCompacto) {
+        valores_.reset();
+        compacto_ = std::move(p_strCompacto);
+    }
     // The item under `p_strClave` (letter case aside) of the object under
     // `p_strObjeto`, read without making a compacted collection again.
     // False when there is no collection, no such object or no such item.

@@ -1,5 +1,6 @@
 #include "model/clsDeclaracion.h"
 
+#include <cstring>
 #include <span>
 
 #include "fields/PuenteValores.h"
@@ -58,12 +59,87 @@ void clsDeclaracion::LiberarLineas() {
     quietly([&] { objValidacionArr.reset(); });
     quietly([&] { objValidaciones.reset(); });
     formadores_.reset();
+    booLiberada_ = true;
     quietly([&] {
         if (!objDeclarante) return;
         // Its lines served the order checks of its loading alone.
         std::vector<std::string>().swap(objDeclarante->colRegistros);
         objDeclarante->colValores.Compactar();
     });
+}
+
+namespace {
+
+// The fixed part of a declaration's record, then its declarant's compacted
+// values.
+struct CabeceraRegistro {
+    int32_t numero, declarados, inmuebles, nifs, nifsErroneos;
+    int64_t importeDeclarados, importeArrendamientos;
+    uint64_t discoDesde, discoHasta, pdfDesde, pdfHasta;
+    uint8_t desbordadoDeclarados, desbordadoArrendamientos, adicionalCargado, conFicheros;
+};
+
+}  // namespace
+
+bool clsDeclaracion::booRegistro(const FicherosDeclaraciones* p_FicherosPresentacion,
+                                 std::string& x_strRegistro) {
+    if (!booLiberada_ || !objPresentacion || objValidaciones || objValidacionArr || formadores_ ||
+        !colOperaciones.empty() || !colDeclarados.empty() || colIndiceOperaciones.count() != 0 ||
+        colIndiceDeclarados.count() != 0 || !objDeclarante ||
+        !objDeclarante->colRegistros.empty())
+        return false;
+    if (ficheros_ && ficheros_.get() != p_FicherosPresentacion) return false;
+    bool compactado = false;
+    quietly([&] { compactado = objDeclarante->colValores.Compactar(); });
+    const std::string* valores = objDeclarante->colValores.strCompacto();
+    if (!compactado || !valores) return false;
+    CabeceraRegistro c{};
+    c.numero = intNumeroDeclaracion;
+    c.declarados = lngTotalDeclaradosCalculado;
+    c.inmuebles = lngNumInmu;
+    c.nifs = lngNumNifDecdo;
+    c.nifsErroneos = lngNumNifDecdoErr;
+    c.importeDeclarados = curTotImpOpDecCalculado.raw();
+    c.importeArrendamientos = curTotImpOpArr.raw();
+    c.discoDesde = tramoDisco_.desde;
+    c.discoHasta = tramoDisco_.hasta;
+    c.pdfDesde = tramoPDF_.desde;
+    c.pdfHasta = tramoPDF_.hasta;
+    c.desbordadoDeclarados = booTotImpOpDecDesbordado;
+    c.desbordadoArrendamientos = booTotImpOpArrDesbordado;
+    c.adicionalCargado = objDeclarante->booAdicionalCargado;
+    c.conFicheros = ficheros_ != nullptr;
+    x_strRegistro.assign(reinterpret_cast<const char*>(&c), sizeof c);
+    x_strRegistro += *valores;
+    return true;
+}
+
+std::unique_ptr<clsDeclaracion> clsDeclaracion::Rehacer(
+    std::string_view p_strRegistro, clsPresentacion* p_Presentacion,
+    const std::shared_ptr<FicherosDeclaraciones>& p_FicherosPresentacion) {
+    CabeceraRegistro c;
+    if (p_strRegistro.size() <= sizeof c) return nullptr;
+    std::memcpy(&c, p_strRegistro.data(), sizeof c);
+    if (c.conFicheros && !p_FicherosPresentacion) return nullptr;
+    std::unique_ptr<clsDeclaracion> d(new clsDeclaracion(SinPartes{}));
+    d->objPresentacion = p_Presentacion;
+    d->objDeclarante = std::make_unique<clsDeclarante>();
+    d->objDeclarante->colValores.AsignarCompacto(std::string(p_strRegistro.substr(sizeof c)));
+    d->objDeclarante->booAdicionalCargado = c.adicionalCargado != 0;
+    d->intNumeroDeclaracion = c.numero;
+    d->lngTotalDeclaradosCalculado = c.declarados;
+    d->lngNumInmu = c.inmuebles;
+    d->lngNumNifDecdo = c.nifs;
+    d->lngNumNifDecdoErr = c.nifsErroneos;
+    d->curTotImpOpDecCalculado = Currency::fromRaw(c.importeDeclarados);
+    d->curTotImpOpArr = Currency::fromRaw(c.importeArrendamientos);
+    d->tramoDisco_ = {c.discoDesde, c.discoHasta};
+    d->tramoPDF_ = {c.pdfDesde, c.pdfHasta};
+    d->booTotImpOpDecDesbordado = c.desbordadoDeclarados != 0;
+    d->booTotImpOpArrDesbordado = c.desbordadoArrendamientos != 0;
+    if (c.conFicheros) d->ficheros_ = p_FicherosPresentacion;
+    d->booLiberada_ = true;
+    return d;
 }
 
 const std::string& clsDeclaracion::strFicheroDisco() const {

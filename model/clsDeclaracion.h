@@ -11,8 +11,8 @@
 // the disk file) and the barcode-data records (one for each of those lines,
 // written only when a run prints them). The files are shared with the
 // presentation's other declarations and stay open while lines are read;
-// booCerrarFicherosTemporales writes out what they hold when the
-// declaration is finished. Its parts go with Terminar, the files when
+// booCerrarFicherosTemporales writes out what they hold (the reading loop
+// calls it when the last declaration is finished). Its parts go with Terminar, the files when
 // neither the presentation nor any declaration holds them.
 //
 // The presentation it belongs to (objPresentacion) is not owned: the
@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/FicherosDeclaraciones.h"
 #include "model/Principal.h"
@@ -80,6 +81,8 @@ public:
     // and objDeclarado then find nothing; booValidar and further lines are
     // not for a released declaration.
     void LiberarLineas();
+    // True once LiberarLineas ran.
+    bool booLiberada() const { return booLiberada_; }
 
     // The temporary files its lines went to ("" before its first line, when
     // they could not be made, and the barcode-data file when no barcode
@@ -153,6 +156,27 @@ public:
                             const CollectionPtr& p_colValores = {});
 
 private:
+    // The presentation's list keeps a released declaration as a record and
+    // makes it again from it.
+    friend class ListaDeclaraciones;
+    struct SinPartes {};
+    // A declaration without declarant, rule object or lease-party loader.
+    explicit clsDeclaracion(SinPartes) {}
+    // The record of a released declaration: its number, counts, totals,
+    // flags, parts and the declarant's compacted values. False (and nothing
+    // given) when it holds what a record does not keep: lines, rule objects,
+    // a declarant that is not there or whose values cannot be compacted,
+    // files that are not those of its presentation.
+    bool booRegistro(const FicherosDeclaraciones* p_FicherosPresentacion,
+                     std::string& x_strRegistro);
+    // The declaration of a record made by booRegistro, released, belonging
+    // to `p_Presentacion` (whose files its parts are in). Nullptr when the
+    // record is not one.
+    static std::unique_ptr<clsDeclaracion> Rehacer(
+        std::string_view p_strRegistro, clsPresentacion* p_Presentacion,
+        const std::shared_ptr<FicherosDeclaraciones>& p_FicherosPresentacion);
+    bool booLiberada_ = false;
+
     // The last read of strNIFDeclarante that showed no box, with what it
     // was read through.
     struct NIFLeido {

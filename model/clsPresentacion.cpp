@@ -33,7 +33,8 @@ void clsPresentacion::Terminar() {
     booTerminada_ = true;
     quietly([&] { objPresentador.reset(); });
     quietly([&] { objValidaciones.reset(); });
-    for (clsDeclaracion& declaracion : colDeclaraciones) quietly([&] { declaracion.Terminar(); });
+    // The declarations in memory are terminated; those kept as records
+    // hold nothing but their record.
     quietly([&] { colDeclaraciones.clear(); });
     if (ficherosDeclaraciones_) ficherosDeclaraciones_->Eliminar();
     ficherosDeclaraciones_.reset();

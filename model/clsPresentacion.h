@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "fields/PuenteValores.h"
+#include "model/ListaDeclaraciones.h"
 #include "model/clsDeclaracion.h"
 #include "model/clsPresentador.h"
 #include "model/owned_list.h"
@@ -74,7 +75,9 @@ public:
     // --- owned ---
     std::unique_ptr<clsValidaciones347> objValidaciones;  // the presentation's own rules
     std::unique_ptr<clsPresentador> objPresentador;
-    OwnedList<clsDeclaracion> colDeclaraciones;  // in the order of the data file
+    // In the order of the data file; the released ones kept as records
+    // (model/ListaDeclaraciones.h).
+    ListaDeclaraciones colDeclaraciones{this};
     CollectionPtr colOtros;       // the value record OTROS, once booAsignarValoresPorDefecto ran
     CollectionPtr colInternet;    // the objects of electronic filing; null until made
     std::string strFicheroDisco;  // the disk file
@@ -184,6 +187,8 @@ public:
     CollectionPtr colValoresPrimerDeclarante() override;
 
 private:
+    // Stores its declarations with their parts of ficherosDeclaraciones_.
+    friend class ListaDeclaraciones;
     int32_t intNumeroDiscos = 0;  // disks used by the disk output
     bool booTerminada_ = false;
     std::shared_ptr<FicherosDeclaraciones> ficherosDeclaraciones_;

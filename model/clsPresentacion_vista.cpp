@@ -14,19 +14,8 @@ const std::string* clsPresentacion::strIdiomaPresentador() {
 std::vector<std::optional<std::string>> clsPresentacion::NifsDeclarantes() {
     std::vector<std::optional<std::string>> nifs;
     nifs.reserve(static_cast<std::size_t>(colDeclaraciones.count()));
-    for (const clsDeclaracion& declaracion : colDeclaraciones) {
-        std::optional<std::string> nif;
-        // The values of a released declaration are read in their compact
-        // form, without making them again.
-        quietly([&] {
-            Variant valor;
-            if (!declaracion.objDeclarante ||
-                !declaracion.objDeclarante->colValores.booLeer("DECLARANTE", "NIF_DECTE", valor))
-                throwError(err::kObjectRequired);
-            nif = valor.toString();
-        });
-        nifs.push_back(std::move(nif));
-    }
+    for (int32_t i = 1; i <= colDeclaraciones.count(); ++i)
+        nifs.push_back(colDeclaraciones.strNIFDeclarante(i));
     return nifs;
 }
 

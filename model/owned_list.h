@@ -1,8 +1,9 @@
 #pragma once
 // The containers of the declaration model.
 //
-// OwnedList<T>: the objects a model object owns (a presentation's
-// declarations, a declaration's operations and parties, its lease parties),
+// OwnedList<T>: the objects a model object owns (a declaration's operations
+// and parties, its lease parties; the presentation's declarations are a
+// ListaDeclaraciones),
 // in the order added, each optionally under a text key. Positions start at
 // 1. Keys are compared without regard to letter case (code page 1252), as
 // in Collection. The list owns its objects: they live until the list is

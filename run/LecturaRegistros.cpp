@@ -110,11 +110,12 @@ void clsMain::Lectura::LineaPresentador(const std::string& p_strLinea,
 }
 
 void clsMain::Lectura::LineaDeclarante(const std::string& p_strLinea) {
-    // The previous declaration is complete. Its files are closed first: a
-    // line that did not reach them stops the reading here, as it would
-    // have at the line itself.
+    // The previous declaration is complete. Its lines stay in the buffers
+    // of the files the declarations share: they are written out when a
+    // buffer is full (a line that does not reach its file is told by the
+    // append that writes it) and, for the last declaration, before the
+    // checks and outputs of the end of the run read the files.
     if (!presentacion_->colDeclaraciones.empty()) {
-        if (!booCerrarFicheros(presentacion_->colDeclaraciones.last())) return;
         ValidarDeclaracion(presentacion_->colDeclaraciones.last());
         presentacion_->colDeclaraciones.last().LiberarLineas();
         if (!booErrorGrave_) Paso([] { ui::current().processEvents(); });

@@ -211,6 +211,7 @@ bool RunFixture::declarante(const std::string& l) {
     if (!presentacion->colDeclaraciones.empty()) {
         correcto &= ultima().booCerrarFicherosTemporales();
         correcto &= validar(ultima());
+        if (liberar) ultima().LiberarLineas();
     }
     auto nueva = std::make_unique<clsDeclaracion>();
     clsDeclaracion& d = *nueva;

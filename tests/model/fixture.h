@@ -83,12 +83,15 @@ struct RunFixture {
     // --- the reading loop's use of the model, line by line ---
     // Each gives what the loop would count as serious (false).
     bool obligatorios = true;  // the run's mandatory-data flag
+    // Whether declarante releases the previous declaration once it is
+    // checked, as the reading loop does.
+    bool liberar = false;
     int32_t operaciones = 0;   // declared lines read in the run
     int32_t actual() const { return presentacion->colDeclaraciones.count(); }
     clsDeclaracion& ultima() const { return presentacion->colDeclaraciones.last(); }
     bool presentador(const std::string& l);
-    // Closes the files of the previous declaration and validates it, then
-    // opens one for the "1" line.
+    // Closes the files of the previous declaration and validates it (and
+    // releases it when `liberar`), then opens one for the "1" line.
     bool declarante(const std::string& l);
     bool adicional(const std::string& l);
     bool declarado(const std::string& l);

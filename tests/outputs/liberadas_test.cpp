@@ -34,11 +34,20 @@ std::string texto(const Valores& valores, const SalidasFixture& run) {
     return t;
 }
 
-Salidas salidas(bool liberadas) {
+// How the declarations are held when the outputs run.
+enum class Lineas { Conservadas, LiberadasAlFinal, LiberadasAlLeer };
+
+Salidas salidas(Lineas lineas) {
     SalidasFixture run(true);
+    // Released as the reading loop does: each kept as a record once the
+    // next one starts.
+    run.liberar = lineas == Lineas::LiberadasAlLeer;
     run.cargar(true, 3, 4);
-    if (liberadas)
+    if (lineas == Lineas::LiberadasAlFinal)
         for (clsDeclaracion& d : run.presentacion->colDeclaraciones) d.LiberarLineas();
+    if (lineas == Lineas::LiberadasAlLeer) run.ultima().LiberarLineas();
+    EXPECT_EQ(run.presentacion->colDeclaraciones.lngEnMemoria(),
+              lineas == Lineas::LiberadasAlLeer ? 1 : 3);
     Salidas s;
     s.resto = run.presentacion->booValidarResto(run.colErrores);
     bool aceptado = false;
@@ -59,8 +68,7 @@ Salidas salidas(bool liberadas) {
     return s;
 }
 
-TEST(Liberadas, DeclarationsReleasedOnceCheckedGiveTheSameOutputs) {
-    const Salidas conLineas = salidas(false), liberadas = salidas(true);
+void comparar(const Salidas& conLineas, const Salidas& liberadas) {
     EXPECT_EQ(conLineas.disco.size(), 252u * (1 + 3 * 5));
     EXPECT_TRUE(liberadas.disco == conLineas.disco);
     // The administration copy (presenter sheet, form and barcode page of
@@ -74,6 +82,14 @@ TEST(Liberadas, DeclarationsReleasedOnceCheckedGiveTheSameOutputs) {
     EXPECT_EQ(liberadas.resto, conLineas.resto);
     EXPECT_EQ(liberadas.codigos, conLineas.codigos);
     EXPECT_EQ(liberadas.titulos, conLineas.titulos);
+}
+
+TEST(Liberadas, DeclarationsReleasedOnceCheckedGiveTheSameOutputs) {
+    const Salidas conLineas = salidas(Lineas::Conservadas);
+    for (const Lineas lineas : {Lineas::LiberadasAlFinal, Lineas::LiberadasAlLeer}) {
+        SCOPED_TRACE(lineas == Lineas::LiberadasAlFinal ? "released at the end" : "released as read");
+        comparar(conLineas, salidas(lineas));
+    }
 }
 
 }  // namespace

@@ -271,8 +271,9 @@ public:
 
 // The recording UI that, at the first round of events (when the first
 // declaration is complete), lets no file grow past `p_lngTope` bytes until
-// it is destroyed: the lines of the last declaration stay in the buffers of
-// its files until they are closed, where they cannot all be written.
+// it is destroyed: the lines of the declarations stay in the buffers of
+// their files until the last declaration's files are closed, where they
+// cannot all be written.
 class UiConTope : public ui::RecordingUi {
 public:
     explicit UiConTope(rlim_t p_lngTope) : tope_(p_lngTope) { ::getrlimit(RLIMIT_FSIZE, &previo_); }
@@ -310,7 +311,7 @@ TEST(FinEjecucion, LinesThatDoNotReachTheLastDeclarationsFilesEndTheRunWith099) 
         const auto devuelta = ui::install(std::move(anterior));
         const auto& conTope = static_cast<const UiConTope&>(*devuelta);
         EXPECT_EQ(estado, 1);
-        // The disk copy and the barcode-data file of the second declaration.
+        // The disk copy and the barcode-data file the declarations share.
         ASSERT_EQ(conTope.messages.size(), 2u);
         const char* prefijos[] = {"/QKD", "/QKP"};
         for (int i = 0; i < 2; ++i) {
