@@ -144,6 +144,17 @@ void Registro::Asignar(const char* p_strPropiedad, const Variant& p_valor) {
     regla_.Paso([&] { gestor_->AsignarValor(strObjeto_, p_strPropiedad, p_valor, valores_); });
 }
 
+void Registro::Asignar(const Campo& p_campo, const Variant& p_valor) {
+    if (!valores_) return;
+    regla_.Paso([&] {
+        // The manager's write keeps the name as the rule spells it.
+        const PropiedadDefinida* p = Propiedad(p_campo);
+        if (p && p->variante == p_valor.type() && valores_->replaceAtEnd(p_campo.clave_, p_valor))
+            return;
+        gestor_->AsignarValor(strObjeto_, p_campo.strNombre(), p_valor, valores_);
+    });
+}
+
 // -------------------------------------------------------------------- rule
 
 Regla::Regla(clsValidaciones347& p_reglas, const std::string& p_strTitulo,

@@ -102,6 +102,10 @@ public:
     void Leer(const Campo& p_campo, Currency& p_valor);
     // Replaces a value (AsignarValor of the manager).
     void Asignar(const char* p_strPropiedad, const Variant& p_valor);
+    // The same with a prepared name: a property that the object defines
+    // with the value's type and that the record holds is replaced directly;
+    // anything else goes through the manager, with its boxes.
+    void Asignar(const Campo& p_campo, const Variant& p_valor);
 
 private:
     friend class Regla;
