@@ -1,5 +1,6 @@
 #include "model/clsDeclaracion.h"
 
+#include <optional>
 #include <span>
 
 #include "fields/PuenteValores.h"
@@ -15,6 +16,7 @@
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/text.h"
+#include "rules/Regla.h"
 
 namespace orv {
 
@@ -238,6 +240,9 @@ bool clsDeclaracion::booValidar(const CollectionPtr& p_colErrores) {
         valores = objDeclarante->colValores;
     });
 
+    // The rules find the declarant's records and identifier once for all.
+    std::optional<LoteReglas> lote;
+    if (objValidaciones) lote.emplace(*objValidaciones);
     using Regla = bool (clsValidaciones347::*)(const std::string&, const CollectionPtr&,
                                                const CollectionPtr&);
     const Regla reglas[] = {&clsValidaciones347::booValidarEjercicio,

@@ -47,6 +47,31 @@ const PropiedadDefinida* Campo::en(const std::vector<PropiedadDefinida>& p_tabla
     return nullptr;
 }
 
+// ----------------------------------------------------------------- batches
+
+LoteReglas::LoteReglas(clsValidaciones347& p_reglas)
+    : reglas_(p_reglas), anterior_(p_reglas.lote_) {
+    reglas_.lote_ = this;
+}
+
+LoteReglas::~LoteReglas() {
+    reglas_.lote_ = anterior_;
+}
+
+LoteReglas::Encontrado* LoteReglas::Buscar(const Collection* p_datos,
+                                           const std::string& p_strObjeto) {
+    for (Encontrado& e : encontrados_)
+        if (e.datos == p_datos && e.objeto == p_strObjeto) return &e;
+    return nullptr;
+}
+
+LoteReglas::Encontrado* LoteReglas::DeValores(const Collection* p_valores,
+                                              const std::string& p_strObjeto) {
+    for (Encontrado& e : encontrados_)
+        if (e.valores.get() == p_valores && e.objeto == p_strObjeto) return &e;
+    return nullptr;
+}
+
 // ----------------------------------------------------------------- records
 
 void Registro::Leer(const char* p_strPropiedad, std::string& p_valor) {
@@ -82,16 +107,30 @@ const PropiedadDefinida* Registro::Propiedad(const Campo& p_campo) {
     return tabla_ ? p_campo.en(*tabla_) : nullptr;
 }
 
+bool Registro::booLeerDirecto(const Campo& p_campo, std::string& p_valor) {
+    const PropiedadDefinida* p = Propiedad(p_campo);
+    if (p && p->variante == VarType::String)
+        if (const Variant* valor = valores_->find(p->clave))
+            if (const std::string* s = valor->stringIf()) {
+                p_valor = *s;
+                return true;
+            }
+    return false;
+}
+
 void Registro::Leer(const Campo& p_campo, std::string& p_valor) {
-    if (!valores_) return;
+    bool directo = true;
+    Leer(p_campo, p_valor, directo);
+}
+
+void Registro::Leer(const Campo& p_campo, std::string& p_valor, bool& p_directo) {
+    if (!valores_) {
+        p_directo = false;
+        return;
+    }
     regla_.Paso([&] {
-        const PropiedadDefinida* p = Propiedad(p_campo);
-        if (p && p->variante == VarType::String)
-            if (const Variant* valor = valores_->find(p->clave))
-                if (const std::string* s = valor->stringIf()) {
-                    p_valor = *s;
-                    return;
-                }
+        if (booLeerDirecto(p_campo, p_valor)) return;
+        p_directo = false;
         gestor_->RecuperarValor(strObjeto_, p_campo.strNombre(), p_valor, valores_);
     });
 }
@@ -139,13 +178,21 @@ void Registro::Leer(const char* p_strPropiedad, Currency& p_valor) {
     LeerNumero(p_strPropiedad, p_valor);
 }
 
+void Registro::OlvidarParte() {
+    if (LoteReglas* lote = regla_.reglas_.lote_)
+        for (LoteReglas::Encontrado& e : lote->encontrados_)
+            if (e.valores == valores_) e.hayParte = false;
+}
+
 void Registro::Asignar(const char* p_strPropiedad, const Variant& p_valor) {
     if (!valores_) return;
+    OlvidarParte();
     regla_.Paso([&] { gestor_->AsignarValor(strObjeto_, p_strPropiedad, p_valor, valores_); });
 }
 
 void Registro::Asignar(const Campo& p_campo, const Variant& p_valor) {
     if (!valores_) return;
+    OlvidarParte();
     regla_.Paso([&] {
         // The manager's write keeps the name as the rule spells it.
         const PropiedadDefinida* p = Propiedad(p_campo);
@@ -177,15 +224,24 @@ clsgestorObjetos& Regla::Gestor() const {
 }
 
 Registro Regla::RegistroDe(const CollectionPtr& p_colDatos, const std::string& p_strObjeto) {
+    LoteReglas* lote = reglas_.lote_;
+    if (lote && p_colDatos)
+        if (const LoteReglas::Encontrado* e = lote->Buscar(p_colDatos.get(), p_strObjeto))
+            return Registro(*this, e->gestor, p_strObjeto, e->valores);
     clsgestorObjetos* gestor = nullptr;
     CollectionPtr valores;
+    bool encontrado = false;
     Paso([&] {
         gestor = &Gestor();
         if (!p_colDatos) throwError(err::kObjectRequired);
         // Looking up never adds: a record that is not there is a failure.
         valores = p_colDatos->item(p_strObjeto).as<Collection>();
         if (!valores) throwError(err::kObjectRequired);
+        encontrado = true;
     });
+    if (lote && encontrado)
+        lote->encontrados_.push_back(
+            {p_colDatos.get(), p_strObjeto, gestor, valores, false, nullptr, {}});
     return Registro(*this, gestor, p_strObjeto, valores);
 }
 
@@ -202,22 +258,33 @@ Parte Regla::ParteDe(Registro& p_registro) {
     static const Campo kNifPre("NIF_PRE"), kNifDecte("NIF_DECTE"), kNifDecdo("NIF_DECDO"),
         kNifRep("NIF_REP");
     const std::string& objeto = p_registro.strObjeto();
+    LoteReglas::Encontrado* e =
+        reglas_.lote_ && p_registro.valores_
+            ? reglas_.lote_->DeValores(p_registro.valores_.get(), objeto)
+            : nullptr;
+    if (e && e->hayParte) return Parte{e->etiqueta, e->nif};
     Parte parte{&kSinEtiqueta, {}};
+    bool directo = true;
     if (objeto == "PRESENTADOR" || objeto == "PRESENTADOR_AUX") {
         parte.etiqueta = &strEtiquetaPresentador();
-        p_registro.Leer(kNifPre, parte.nif);
+        p_registro.Leer(kNifPre, parte.nif, directo);
     } else if (objeto == "DECLARANTE" || objeto == "DECLARANTE_AUX") {
         parte.etiqueta = &strEtiquetaDeclarante();
-        p_registro.Leer(kNifDecte, parte.nif);
+        p_registro.Leer(kNifDecte, parte.nif, directo);
     } else if (objeto == "DECLARADO" || objeto == "ARRENDAMIENTO") {
         parte.etiqueta = objeto == "DECLARADO"
                              ? &strEtiquetaDeclarado()
                              : &reglas_.strEtiquetaArrendamiento(reglas_.strIdioma);
-        p_registro.Leer(kNifDecdo, parte.nif);
+        p_registro.Leer(kNifDecdo, parte.nif, directo);
         Recortar(parte.nif);
-        if (parte.nif.empty()) p_registro.Leer(kNifRep, parte.nif);
+        if (parte.nif.empty()) p_registro.Leer(kNifRep, parte.nif, directo);
     }
     Recortar(parte.nif);
+    if (e && directo) {
+        e->hayParte = true;
+        e->etiqueta = parte.etiqueta;
+        e->nif = parte.nif;
+    }
     return parte;
 }
 

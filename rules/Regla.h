@@ -78,6 +78,42 @@ private:
     mutable std::size_t siguiente_ = 0;
 };
 
+// While it lives, the rules of one rule object find each record they ask of
+// a collection, and the party it names, once for all of them: the rules run
+// one after the other on a line or on a declaration, whose records are not
+// replaced meanwhile. Only what was found without a failure and read
+// without the manager's boxes is kept, so that a rule that meets a fault
+// meets it, and shows it, as it would alone; a value written to a record
+// drops the party kept for it.
+class LoteReglas {
+public:
+    explicit LoteReglas(clsValidaciones347& p_reglas);
+    ~LoteReglas();
+    LoteReglas(const LoteReglas&) = delete;
+    LoteReglas& operator=(const LoteReglas&) = delete;
+
+private:
+    friend class Regla;
+    friend class Registro;
+    struct Encontrado {
+        const Collection* datos;  // the collection asked
+        std::string objeto;
+        clsgestorObjetos* gestor;
+        CollectionPtr valores;    // the record found there
+        bool hayParte = false;    // the party below was read
+        const std::string* etiqueta = nullptr;
+        std::string nif;
+    };
+    // The record found in `p_datos` under `p_strObjeto`, or nullptr.
+    Encontrado* Buscar(const Collection* p_datos, const std::string& p_strObjeto);
+    // The record kept whose values are `p_valores`, or nullptr.
+    Encontrado* DeValores(const Collection* p_valores, const std::string& p_strObjeto);
+
+    clsValidaciones347& reglas_;
+    LoteReglas* anterior_;
+    std::vector<Encontrado> encontrados_;
+};
+
 // One value record of the party under test (or the field collection of one
 // object of a raw field set), with the manager that reads it.
 class Registro {
@@ -130,6 +166,16 @@ private:
     clsgestorObjetos* gestor_;
     std::string strObjeto_;
     CollectionPtr valores_;
+    // The read of a prepared text property straight from the record; false
+    // (nothing read) where Leer would ask the manager.
+    bool booLeerDirecto(const Campo& p_campo, std::string& p_valor);
+    // Leer of a prepared text property; clears `p_directo` when the value
+    // was not read straight from the record.
+    void Leer(const Campo& p_campo, std::string& p_valor, bool& p_directo);
+    // Before a write: the batch under way no longer keeps the party of this
+    // record.
+    void OlvidarParte();
+
     // The object's property table, asked at the first prepared read.
     const std::vector<PropiedadDefinida>* tabla_ = nullptr;
     bool tablaBuscada_ = false;
@@ -228,6 +274,7 @@ public:
     void IdiomaMensajes(const std::string& p_strIdioma) { strIdiomaMensajes_ = &p_strIdioma; }
 
 private:
+    friend class Registro;
     clsValidaciones347& reglas_;
     const std::string& strTitulo_;
     const CollectionPtr& colErrores_;
