@@ -227,7 +227,7 @@ Registro Regla::RegistroDe(const CollectionPtr& p_colDatos, const std::string& p
     LoteReglas* lote = reglas_.lote_;
     if (lote && p_colDatos)
         if (const LoteReglas::Encontrado* e = lote->Buscar(p_colDatos.get(), p_strObjeto))
-            return Registro(*this, e->gestor, p_strObjeto, e->valores);
+            return Registro(*this, *e);
     clsgestorObjetos* gestor = nullptr;
     CollectionPtr valores;
     bool encontrado = false;
@@ -239,10 +239,10 @@ Registro Regla::RegistroDe(const CollectionPtr& p_colDatos, const std::string& p
         if (!valores) throwError(err::kObjectRequired);
         encontrado = true;
     });
-    if (lote && encontrado)
-        lote->encontrados_.push_back(
-            {p_colDatos.get(), p_strObjeto, gestor, valores, false, nullptr, {}});
-    return Registro(*this, gestor, p_strObjeto, valores);
+    if (!lote || !encontrado) return Registro(*this, gestor, p_strObjeto, valores);
+    lote->encontrados_.push_back({p_colDatos.get(), p_strObjeto, gestor, valores,
+                                  gestor->tablaLeida(p_strObjeto), false, nullptr, {}});
+    return Registro(*this, lote->encontrados_.back());
 }
 
 Registro Regla::RegistroDe(clsgestorObjetos* p_gestor, const std::string& p_strObjeto,

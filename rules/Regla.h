@@ -100,6 +100,7 @@ private:
         std::string objeto;
         clsgestorObjetos* gestor;
         CollectionPtr valores;    // the record found there
+        const std::vector<PropiedadDefinida>* tabla;  // its object's property table
         bool hayParte = false;    // the party below was read
         const std::string* etiqueta = nullptr;
         std::string nif;
@@ -151,6 +152,14 @@ private:
           gestor_(p_gestor),
           strObjeto_(std::move(p_strObjeto)),
           valores_(std::move(p_valores)) {}
+    // A record kept by the batch under way, with the table found for it.
+    Registro(Regla& p_regla, const LoteReglas::Encontrado& p_encontrado)
+        : regla_(p_regla),
+          gestor_(p_encontrado.gestor),
+          strObjeto_(p_encontrado.objeto),
+          valores_(p_encontrado.valores),
+          tabla_(p_encontrado.tabla),
+          tablaBuscada_(true) {}
     template <class T>
     void LeerNumero(const char* p_strPropiedad, T& p_valor);
     template <class T>

@@ -118,10 +118,11 @@ bool clsValidaciones347::booValidarNifNombreDecdo(const std::string& p_strObjeto
     clsValNIF nif;
     nif.strValor(nifDecdo);
     if (declarado) {
+        static const std::string kPaisPropio =
+            "99" + strCifras(clsValidaciones347::kCodigoPaisPropio, 3);
         const bool extranjero = regla.Si([&] {
             const std::string cifras = strCifras(codPaisPro, 5);
-            return cifras.compare(0, 2, "99") == 0 &&
-                   cifras != "99" + strCifras(clsValidaciones347::kCodigoPaisPropio, 3);
+            return cifras.compare(0, 2, "99") == 0 && cifras != kPaisPropio;
         });
         if (nifDecdo == kNifGenerico && !extranjero) anotar(cod347::k019);
         if (nifRep == kNifGenerico) anotar(cod347::k018);
