@@ -178,6 +178,28 @@ void Registro::Leer(const char* p_strPropiedad, Currency& p_valor) {
     LeerNumero(p_strPropiedad, p_valor);
 }
 
+std::optional<bool> Registro::booVacioObligatorio(const Campo& p_campo) {
+    if (!valores_) return std::nullopt;
+    const PropiedadDefinida* p = Propiedad(p_campo);
+    if (!p || !p->variante) return std::nullopt;
+    if (!p->obligatorio) return false;
+    const Variant* valor = valores_->find(p->clave);
+    if (!valor) return std::nullopt;
+    switch (*p->variante) {
+    case VarType::String:
+        if (const std::string* s = valor->stringIf()) return text::trimView(*s).empty();
+        return std::nullopt;
+    case VarType::Long:
+        if (valor->type() == VarType::Long) return valor->toInt32() == 0;
+        return std::nullopt;
+    case VarType::Currency:
+        if (valor->type() == VarType::Currency) return valor->toCurrency().isZero();
+        return std::nullopt;
+    default:  // a Boolean is never empty
+        return false;
+    }
+}
+
 void Registro::OlvidarParte() {
     if (LoteReglas* lote = regla_.reglas_.lote_)
         for (LoteReglas::Encontrado& e : lote->encontrados_)

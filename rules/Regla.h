@@ -34,6 +34,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -137,6 +138,12 @@ public:
     void Leer(const Campo& p_campo, std::string& p_valor);
     void Leer(const Campo& p_campo, int32_t& p_valor);
     void Leer(const Campo& p_campo, Currency& p_valor);
+    // Whether a mandatory property is empty, as the manager's check of
+    // mandatory data decides it, where that needs no manager: a property
+    // that the object defines with a memory type, whose value the record
+    // holds with that type. Nothing (the manager is to be asked, with its
+    // boxes) for anything else.
+    std::optional<bool> booVacioObligatorio(const Campo& p_campo);
     // Replaces a value (AsignarValor of the manager).
     void Asignar(const char* p_strPropiedad, const Variant& p_valor);
     // The same with a prepared name: a property that the object defines

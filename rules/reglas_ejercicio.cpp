@@ -66,7 +66,9 @@ bool clsValidaciones347::booValidarMaxImportes(const std::string& p_strObjeto,
         if (!p_colDatos) throwError(err::kObjectRequired);
         campos = p_colDatos->item(p_strObjeto).as<Collection>();
         if (!campos) throwError(err::kObjectRequired);
-        importes = &PropiedadesDeTipo(*gestor, p_strObjeto, p_strTipoRegistro, Propiedades::Importes);
+        importes =
+            &PropiedadesDeTipo(*gestor, p_strObjeto, p_strTipoRegistro, Propiedades::Importes)
+                 .nombres;
     });
     if (!importes) return regla.booResultado();
     const CodigoMensaje& codigo = p_strObjeto == "DECLARANTE" ? cod347::k1000 : cod347::k1001;
