@@ -62,6 +62,8 @@ class Campo {
 public:
     explicit Campo(const char* p_strNombre);
     const std::string& strNombre() const { return clave_.text; }
+    // The name with its hash.
+    const Collection::Key& clave() const { return clave_; }
 
 private:
     friend class Registro;

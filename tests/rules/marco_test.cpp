@@ -261,7 +261,7 @@ TEST(ReglaObligatorios, EmptinessReadFromTheRecordIsTheManagers) {
                     Campo(p.campo.c_str()));
                 const bool propio = caso < static_cast<int>(std::size(valores)) && p.variante &&
                                     valores[caso].type() == *p.variante;
-                if (propio) EXPECT_TRUE(vacio.has_value());
+                EXPECT_TRUE(!propio || vacio.has_value());
                 if (vacio) {
                     EXPECT_EQ(*vacio, r.gestor.booErrorDatoObligatorio(objeto, p.campo, registro));
                     EXPECT_EQ(r.cajas(), V{});
