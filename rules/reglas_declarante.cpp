@@ -1,7 +1,7 @@
 // Rules of the presenter's and the declarants' own data: address and
 // province, complementary and substitute marks, contact, representative,
 // declared counts, place and date of signature, repeated declarants.
-#include <unordered_set>
+#include <algorithm>
 
 #include "common/clsValFecha.h"
 #include "common/clsValNIF.h"
@@ -274,7 +274,8 @@ bool clsValidaciones347::booAgregarNifsDecl() {
     const bool recorridas = quietly([&] {
         if (!objPresentacion) throwError(err::kObjectRequired);
         const std::vector<std::optional<std::string>> nifs = objPresentacion->NifsDeclarantes();
-        std::unordered_set<std::string> vistos;
+        // Sorted, a repeated identifier stands next to its first.
+        std::vector<std::string> vistos;
         vistos.reserve(nifs.size());
         for (const std::optional<std::string>& leido : nifs) {
             // A declaration whose identifier cannot be read counts as a
@@ -286,8 +287,10 @@ bool clsValidaciones347::booAgregarNifsDecl() {
             std::string nif = text::upper(text::trim(*leido));
             // An identifier that is not given is no key, as in a keyed
             // collection; its absence is reported as missing data.
-            if (!nif.empty() && !vistos.insert(std::move(nif)).second) correcto = false;
+            if (!nif.empty()) vistos.push_back(std::move(nif));
         }
+        std::sort(vistos.begin(), vistos.end());
+        if (std::adjacent_find(vistos.begin(), vistos.end()) != vistos.end()) correcto = false;
     });
     return recorridas && correcto;
 }
