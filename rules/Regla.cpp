@@ -49,13 +49,18 @@ const PropiedadDefinida* Campo::en(const std::vector<PropiedadDefinida>& p_tabla
 
 // ----------------------------------------------------------------- batches
 
-LoteReglas::LoteReglas(clsValidaciones347& p_reglas)
-    : reglas_(p_reglas), anterior_(p_reglas.lote_) {
-    reglas_.lote_ = this;
+thread_local LoteReglas* LoteReglas::actual_ = nullptr;
+
+LoteReglas::LoteReglas(clsValidaciones347& p_reglas) : reglas_(p_reglas), anterior_(actual_) {
+    actual_ = this;
 }
 
 LoteReglas::~LoteReglas() {
-    reglas_.lote_ = anterior_;
+    actual_ = anterior_;
+}
+
+LoteReglas* LoteReglas::De(const clsValidaciones347& p_reglas) {
+    return actual_ && &actual_->reglas_ == &p_reglas ? actual_ : nullptr;
 }
 
 LoteReglas::Encontrado* LoteReglas::Buscar(const Collection* p_datos,
@@ -201,7 +206,7 @@ std::optional<bool> Registro::booVacioObligatorio(const Campo& p_campo) {
 }
 
 void Registro::OlvidarParte() {
-    if (LoteReglas* lote = regla_.reglas_.lote_)
+    if (LoteReglas* lote = LoteReglas::De(regla_.reglas_))
         for (LoteReglas::Encontrado& e : lote->encontrados_)
             if (e.valores == valores_) e.hayParte = false;
 }
@@ -246,7 +251,7 @@ clsgestorObjetos& Regla::Gestor() const {
 }
 
 Registro Regla::RegistroDe(const CollectionPtr& p_colDatos, const std::string& p_strObjeto) {
-    LoteReglas* lote = reglas_.lote_;
+    LoteReglas* lote = LoteReglas::De(reglas_);
     if (lote && p_colDatos)
         if (const LoteReglas::Encontrado* e = lote->Buscar(p_colDatos.get(), p_strObjeto))
             return Registro(*this, *e);
@@ -280,10 +285,9 @@ Parte Regla::ParteDe(Registro& p_registro) {
     static const Campo kNifPre("NIF_PRE"), kNifDecte("NIF_DECTE"), kNifDecdo("NIF_DECDO"),
         kNifRep("NIF_REP");
     const std::string& objeto = p_registro.strObjeto();
+    LoteReglas* lote = LoteReglas::De(reglas_);
     LoteReglas::Encontrado* e =
-        reglas_.lote_ && p_registro.valores_
-            ? reglas_.lote_->DeValores(p_registro.valores_.get(), objeto)
-            : nullptr;
+        lote && p_registro.valores_ ? lote->DeValores(p_registro.valores_.get(), objeto) : nullptr;
     if (e && e->hayParte) return Parte{e->etiqueta, e->nif};
     Parte parte{&kSinEtiqueta, {}};
     bool directo = true;

@@ -87,7 +87,8 @@ private:
 // replaced meanwhile. Only what was found without a failure and read
 // without the manager's boxes is kept, so that a rule that meets a fault
 // meets it, and shows it, as it would alone; a value written to a record
-// drops the party kept for it.
+// drops the party kept for it. (The rules run on one thread; a rule object
+// keeps nothing of it, since one is kept for every operation of a run.)
 class LoteReglas {
 public:
     explicit LoteReglas(clsValidaciones347& p_reglas);
@@ -112,7 +113,10 @@ private:
     Encontrado* Buscar(const Collection* p_datos, const std::string& p_strObjeto);
     // The record kept whose values are `p_valores`, or nullptr.
     Encontrado* DeValores(const Collection* p_valores, const std::string& p_strObjeto);
+    // The batch under way of the rule object, or nullptr.
+    static LoteReglas* De(const clsValidaciones347& p_reglas);
 
+    static thread_local LoteReglas* actual_;
     clsValidaciones347& reglas_;
     LoteReglas* anterior_;
     std::vector<Encontrado> encontrados_;

@@ -34,9 +34,7 @@ namespace orv {
 class clsgestorObjetos;
 class clsLstDescrip;
 class clsValNIF;
-class LoteReglas;
 class Regla;
-class Registro;
 
 class clsValidaciones347 {
 public:
@@ -120,11 +118,7 @@ public:
     bool booValidarClave(const std::string& p_strClave, const clsLstDescrip* p_ListaClaves);
 
 private:
-    friend class LoteReglas;
     friend class Regla;
-    friend class Registro;
-    // The batch of rules under way, nullptr outside one (rules/Regla.h).
-    LoteReglas* lote_ = nullptr;
 
     bool booValidarRangoImporte(const Currency& p_curImporte, const Currency& p_curMinimo,
                                 const Currency& p_curMaximo);
