@@ -273,11 +273,12 @@ bool clsValidaciones347::booAgregarNifsDecl() {
     bool correcto = true;
     const bool recorridas = quietly([&] {
         if (!objPresentacion) throwError(err::kObjectRequired);
-        const std::vector<std::optional<std::string>> nifs = objPresentacion->NifsDeclarantes();
-        // Sorted, a repeated identifier stands next to its first.
-        std::vector<std::string> vistos;
-        vistos.reserve(nifs.size());
-        for (const std::optional<std::string>& leido : nifs) {
+        std::vector<std::optional<std::string>> nifs = objPresentacion->NifsDeclarantes();
+        // The identifiers given, each trimmed and upper-cased, are gathered
+        // at the front of the list and sorted there: a repeated one stands
+        // next to its first.
+        std::size_t vistos = 0;
+        for (std::optional<std::string>& leido : nifs) {
             // A declaration whose identifier cannot be read counts as a
             // repeated one; the others are still looked at.
             if (!leido) {
@@ -287,10 +288,11 @@ bool clsValidaciones347::booAgregarNifsDecl() {
             std::string nif = text::upper(text::trim(*leido));
             // An identifier that is not given is no key, as in a keyed
             // collection; its absence is reported as missing data.
-            if (!nif.empty()) vistos.push_back(std::move(nif));
+            if (!nif.empty()) nifs[vistos++] = std::move(nif);
         }
-        std::sort(vistos.begin(), vistos.end());
-        if (std::adjacent_find(vistos.begin(), vistos.end()) != vistos.end()) correcto = false;
+        nifs.resize(vistos);
+        std::sort(nifs.begin(), nifs.end());
+        if (std::adjacent_find(nifs.begin(), nifs.end()) != nifs.end()) correcto = false;
     });
     return recorridas && correcto;
 }
