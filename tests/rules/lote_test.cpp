@@ -86,6 +86,36 @@ TEST(ReglaLote, LineRulesGiveTheSameEntriesAndBoxesInABatchAsOneByOne) {
     }
 }
 
+// The same on lease lines, whose raw field sets hold untrimmed texts.
+TEST(ReglaLote, LeaseLineRulesGiveTheSameEntriesInABatchAsOneByOne) {
+    const std::vector<std::pair<const char*, std::string>> casos[] = {
+        {},
+        {{"EJERCICIO", "20X3"}, {"COD_PRO", "  "}},
+        {{"NIF_DECDO", "         "}, {"NIF_REP", "12345678Z"}, {"EJERCICIO", "2002"}},
+    };
+    for (const auto& extra : casos) {
+        Reglas r;
+        auto datos = Reglas::lineaArrendamiento();
+        auto campos = datos->item("ARRENDAMIENTO").as<Collection>();
+        for (const auto& [campo, texto] : extra) campos->replaceAtEnd(campo, Variant(texto));
+        auto linea = [&] {
+            clsValidaciones347& v = r.reglas;
+            Salida s;
+            s.resultados = {
+                v.booValidarEjercicio("ARRENDAMIENTO", datos, r.colErrores),
+                v.booValidarNifNombreDecdo("ARRENDAMIENTO", datos, r.colErrores, "11111111H"),
+                v.booValidarProvinciaPais("ARRENDAMIENTO", datos, r.colErrores)};
+            s.entradas = r.vistas();
+            s.cajas = r.cajas();
+            r.colErrores->clear();
+            return s;
+        };
+        const Salida sola = linea();
+        LoteReglas lote(r.reglas);
+        EXPECT_EQ(linea(), sola) << (extra.empty() ? "correct" : extra.front().first);
+    }
+}
+
 // A party kept by the batch is read again after a value of its record was
 // written, and a record put in place of another after the batch is the one
 // read.
