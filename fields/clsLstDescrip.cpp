@@ -1,6 +1,5 @@
 #include "fields/clsLstDescrip.h"
 
-#include "objects/conversion/FuncConversionYColecciones.h"
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/fs.h"
@@ -23,8 +22,10 @@ bool clsLstDescrip::booCargar_FicDescripciones(const std::string& fichero) {
             std::vector<std::string> campos;
             if (!booSepararCampos(linea, campos)) return false;
             int32_t clave = Variant(campo(campos, intPosicionClave)).toInt32();
-            entradas_.add(text::trim(campo(campos, intPosicionDescripcion)),
-                          strObtenerClave(clave));
+            // A code given twice fails as a key in use.
+            if (!entradas_.try_emplace(clave, text::trim(campo(campos, intPosicionDescripcion)))
+                     .second)
+                throwError(err::kKeyInUse);
         }
         return true;
     } catch (...) {
@@ -38,10 +39,15 @@ bool clsLstDescrip::booCargar_FicDescripciones(const std::string& fichero) {
 }
 
 bool clsLstDescrip::booObtenerDescripcion(const int32_t& clave, std::string& descripcion) const {
-    const Variant* v = entradas_.find(strObtenerClave(clave));
-    if (!v || !v->isString()) return false;
-    descripcion = v->toString();
+    const std::string* texto = pDescripcion(clave);
+    if (!texto) return false;
+    descripcion = *texto;
     return true;
+}
+
+const std::string* clsLstDescrip::pDescripcion(int32_t clave) const {
+    auto it = entradas_.find(clave);
+    return it == entradas_.end() ? nullptr : &it->second;
 }
 
 bool clsLstDescrip::booSepararCampos(const std::string& linea,
@@ -67,10 +73,6 @@ bool clsLstDescrip::booSepararCampos(const std::string& linea,
         showCurrentFailure("", ui::Icon::None);
         return false;
     }
-}
-
-std::string clsLstDescrip::strObtenerClave(int32_t clave) {
-    return strClave(clave);
 }
 
 const std::string& clsLstDescrip::campo(const std::vector<std::string>& campos, int16_t posicion) {

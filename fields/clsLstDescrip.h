@@ -7,9 +7,10 @@
 // inside a line are dropped; fields are trimmed; a line with fewer fields
 // than intNumeroCampos is filled up with empty ones and further fields are
 // ignored; the code field must be a whole number ("07" and "7" are one
-// code) and may occur once per file. Entries are keyed "K_" + the code.
+// code) and may occur once per file.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/collection.h"
@@ -36,16 +37,19 @@ public:
     // True and the text in `descripcion` when the code is in the list; false
     // otherwise, `descripcion` unchanged and no message.
     bool booObtenerDescripcion(const int32_t& clave, std::string& descripcion) const;
+    // The text of the code, or nullptr when the list lacks it; valid until
+    // the list is loaded again.
+    const std::string* pDescripcion(int32_t clave) const;
 
 private:
     // Cuts a line into trimmed fields; a trailing separator adds no field.
     // An unexpected failure shows its box (no icon, no title) and gives false.
     bool booSepararCampos(const std::string& linea, std::vector<std::string>& campos) const;
-    static std::string strObtenerClave(int32_t clave);
     // The field at a 1-based position; a position outside the fields fails.
     static const std::string& campo(const std::vector<std::string>& campos, int16_t posicion);
 
-    Collection entradas_;
+    // The texts by code: the rules look codes up for every line.
+    std::unordered_map<int32_t, std::string> entradas_;
 };
 
 }  // namespace orv

@@ -1,6 +1,7 @@
 #include "model/clsDeclaracion.h"
 
 #include <cstring>
+#include <optional>
 #include <span>
 
 #include "fields/PuenteValores.h"
@@ -16,6 +17,7 @@
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/text.h"
+#include "rules/Regla.h"
 
 namespace orv {
 
@@ -314,6 +316,9 @@ bool clsDeclaracion::booValidar(const CollectionPtr& p_colErrores) {
         valores = objDeclarante->colValores;
     });
 
+    // The rules find the declarant's records and identifier once for all.
+    std::optional<LoteReglas> lote;
+    if (objValidaciones) lote.emplace(*objValidaciones);
     using Regla = bool (clsValidaciones347::*)(const std::string&, const CollectionPtr&,
                                                const CollectionPtr&);
     const Regla reglas[] = {&clsValidaciones347::booValidarEjercicio,

@@ -1,10 +1,13 @@
 #include "model/clsGrupoArrend.h"
 
+#include <optional>
+
 #include "model/CargaRegistro.h"
 #include "model/clsDeclaracion.h"
 #include "model/clsPresentacion.h"
 #include "platform/error.h"
 #include "platform/failure.h"
+#include "rules/Regla.h"
 
 namespace orv {
 
@@ -25,6 +28,9 @@ bool clsGrupoArrend::booValidar(clsDeclaracion& x_Declaracion, const CollectionP
         objValidaciones->strIdioma = objPresentacion->strIdioma;
         nifDeclarante = x_Declaracion.strNIFDeclarante();
     });
+    // The rules find the line's record and party once for all three.
+    std::optional<LoteReglas> lote;
+    if (objValidaciones) lote.emplace(*objValidaciones);
     auto regla = [&](auto&& llamada) { EjecutarRegla(correcto, "", objValidaciones, llamada); };
     regla([&](clsValidaciones347& r) {
         return r.booValidarEjercicio("ARRENDAMIENTO", p_colDatos, p_colErrores);

@@ -1,5 +1,7 @@
 #include "model/clsOperacion.h"
 
+#include <optional>
+
 #include "common/clsValNIF.h"
 #include "model/CargaRegistro.h"
 #include "model/clsDeclaracion.h"
@@ -7,6 +9,7 @@
 #include "objects/clsgestorObjetos.h"
 #include "platform/error.h"
 #include "platform/failure.h"
+#include "rules/Regla.h"
 
 namespace orv {
 
@@ -33,6 +36,9 @@ bool clsOperacion::booValidar(const CollectionPtr& p_colErrores) {
         valores = objDeclarado->colValores;
         nifDeclarante = objPresentacion->colDeclaraciones.last().strNIFDeclarante();
     });
+    // The rules find the party's record and identifier once for all four.
+    std::optional<LoteReglas> lote;
+    if (objValidaciones) lote.emplace(*objValidaciones);
     auto regla = [&](auto&& llamada) { EjecutarRegla(correcto, titulo, objValidaciones, llamada); };
     regla([&](clsValidaciones347& r) {
         return r.booValidarEjercicio("DECLARADO", valores, p_colErrores);

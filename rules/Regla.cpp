@@ -47,6 +47,36 @@ const PropiedadDefinida* Campo::en(const std::vector<PropiedadDefinida>& p_tabla
     return nullptr;
 }
 
+// ----------------------------------------------------------------- batches
+
+thread_local LoteReglas* LoteReglas::actual_ = nullptr;
+
+LoteReglas::LoteReglas(clsValidaciones347& p_reglas) : reglas_(p_reglas), anterior_(actual_) {
+    actual_ = this;
+}
+
+LoteReglas::~LoteReglas() {
+    actual_ = anterior_;
+}
+
+LoteReglas* LoteReglas::De(const clsValidaciones347& p_reglas) {
+    return actual_ && &actual_->reglas_ == &p_reglas ? actual_ : nullptr;
+}
+
+LoteReglas::Encontrado* LoteReglas::Buscar(const Collection* p_datos,
+                                           const std::string& p_strObjeto) {
+    for (Encontrado& e : encontrados_)
+        if (e.datos == p_datos && e.objeto == p_strObjeto) return &e;
+    return nullptr;
+}
+
+LoteReglas::Encontrado* LoteReglas::DeValores(const Collection* p_valores,
+                                              const std::string& p_strObjeto) {
+    for (Encontrado& e : encontrados_)
+        if (e.valores.get() == p_valores && e.objeto == p_strObjeto) return &e;
+    return nullptr;
+}
+
 // ----------------------------------------------------------------- records
 
 void Registro::Leer(const char* p_strPropiedad, std::string& p_valor) {
@@ -82,16 +112,30 @@ const PropiedadDefinida* Registro::Propiedad(const Campo& p_campo) {
     return tabla_ ? p_campo.en(*tabla_) : nullptr;
 }
 
+bool Registro::booLeerDirecto(const Campo& p_campo, std::string& p_valor) {
+    const PropiedadDefinida* p = Propiedad(p_campo);
+    if (p && p->variante == VarType::String)
+        if (const Variant* valor = valores_->find(p->clave))
+            if (const std::string* s = valor->stringIf()) {
+                p_valor = *s;
+                return true;
+            }
+    return false;
+}
+
 void Registro::Leer(const Campo& p_campo, std::string& p_valor) {
-    if (!valores_) return;
+    bool directo = true;
+    Leer(p_campo, p_valor, directo);
+}
+
+void Registro::Leer(const Campo& p_campo, std::string& p_valor, bool& p_directo) {
+    if (!valores_) {
+        p_directo = false;
+        return;
+    }
     regla_.Paso([&] {
-        const PropiedadDefinida* p = Propiedad(p_campo);
-        if (p && p->variante == VarType::String)
-            if (const Variant* valor = valores_->find(p->clave))
-                if (const std::string* s = valor->stringIf()) {
-                    p_valor = *s;
-                    return;
-                }
+        if (booLeerDirecto(p_campo, p_valor)) return;
+        p_directo = false;
         gestor_->RecuperarValor(strObjeto_, p_campo.strNombre(), p_valor, valores_);
     });
 }
@@ -139,9 +183,50 @@ void Registro::Leer(const char* p_strPropiedad, Currency& p_valor) {
     LeerNumero(p_strPropiedad, p_valor);
 }
 
+std::optional<bool> Registro::booVacioObligatorio(const Campo& p_campo) {
+    if (!valores_) return std::nullopt;
+    const PropiedadDefinida* p = Propiedad(p_campo);
+    if (!p || !p->variante) return std::nullopt;
+    if (!p->obligatorio) return false;
+    const Variant* valor = valores_->find(p->clave);
+    if (!valor) return std::nullopt;
+    switch (*p->variante) {
+    case VarType::String:
+        if (const std::string* s = valor->stringIf()) return text::trimView(*s).empty();
+        return std::nullopt;
+    case VarType::Long:
+        if (valor->type() == VarType::Long) return valor->toInt32() == 0;
+        return std::nullopt;
+    case VarType::Currency:
+        if (valor->type() == VarType::Currency) return valor->toCurrency().isZero();
+        return std::nullopt;
+    default:  // a Boolean is never empty
+        return false;
+    }
+}
+
+void Registro::OlvidarParte() {
+    if (LoteReglas* lote = LoteReglas::De(regla_.reglas_))
+        for (LoteReglas::Encontrado& e : lote->encontrados_)
+            if (e.valores == valores_) e.hayParte = false;
+}
+
 void Registro::Asignar(const char* p_strPropiedad, const Variant& p_valor) {
     if (!valores_) return;
+    OlvidarParte();
     regla_.Paso([&] { gestor_->AsignarValor(strObjeto_, p_strPropiedad, p_valor, valores_); });
+}
+
+void Registro::Asignar(const Campo& p_campo, const Variant& p_valor) {
+    if (!valores_) return;
+    OlvidarParte();
+    regla_.Paso([&] {
+        // The manager's write keeps the name as the rule spells it.
+        const PropiedadDefinida* p = Propiedad(p_campo);
+        if (p && p->variante == p_valor.type() && valores_->replaceAtEnd(p_campo.clave_, p_valor))
+            return;
+        gestor_->AsignarValor(strObjeto_, p_campo.strNombre(), p_valor, valores_);
+    });
 }
 
 // -------------------------------------------------------------------- rule
@@ -166,16 +251,25 @@ clsgestorObjetos& Regla::Gestor() const {
 }
 
 Registro Regla::RegistroDe(const CollectionPtr& p_colDatos, const std::string& p_strObjeto) {
+    LoteReglas* lote = LoteReglas::De(reglas_);
+    if (lote && p_colDatos)
+        if (const LoteReglas::Encontrado* e = lote->Buscar(p_colDatos.get(), p_strObjeto))
+            return Registro(*this, *e);
     clsgestorObjetos* gestor = nullptr;
     CollectionPtr valores;
+    bool encontrado = false;
     Paso([&] {
         gestor = &Gestor();
         if (!p_colDatos) throwError(err::kObjectRequired);
         // Looking up never adds: a record that is not there is a failure.
         valores = p_colDatos->item(p_strObjeto).as<Collection>();
         if (!valores) throwError(err::kObjectRequired);
+        encontrado = true;
     });
-    return Registro(*this, gestor, p_strObjeto, valores);
+    if (!lote || !encontrado) return Registro(*this, gestor, p_strObjeto, valores);
+    lote->encontrados_.push_back({p_colDatos.get(), p_strObjeto, gestor, valores,
+                                  gestor->tablaLeida(p_strObjeto), false, nullptr, {}});
+    return Registro(*this, lote->encontrados_.back());
 }
 
 Registro Regla::RegistroDe(clsgestorObjetos* p_gestor, const std::string& p_strObjeto,
@@ -191,22 +285,32 @@ Parte Regla::ParteDe(Registro& p_registro) {
     static const Campo kNifPre("NIF_PRE"), kNifDecte("NIF_DECTE"), kNifDecdo("NIF_DECDO"),
         kNifRep("NIF_REP");
     const std::string& objeto = p_registro.strObjeto();
+    LoteReglas* lote = LoteReglas::De(reglas_);
+    LoteReglas::Encontrado* e =
+        lote && p_registro.valores_ ? lote->DeValores(p_registro.valores_.get(), objeto) : nullptr;
+    if (e && e->hayParte) return Parte{e->etiqueta, e->nif};
     Parte parte{&kSinEtiqueta, {}};
+    bool directo = true;
     if (objeto == "PRESENTADOR" || objeto == "PRESENTADOR_AUX") {
         parte.etiqueta = &strEtiquetaPresentador();
-        p_registro.Leer(kNifPre, parte.nif);
+        p_registro.Leer(kNifPre, parte.nif, directo);
     } else if (objeto == "DECLARANTE" || objeto == "DECLARANTE_AUX") {
         parte.etiqueta = &strEtiquetaDeclarante();
-        p_registro.Leer(kNifDecte, parte.nif);
+        p_registro.Leer(kNifDecte, parte.nif, directo);
     } else if (objeto == "DECLARADO" || objeto == "ARRENDAMIENTO") {
         parte.etiqueta = objeto == "DECLARADO"
                              ? &strEtiquetaDeclarado()
                              : &reglas_.strEtiquetaArrendamiento(reglas_.strIdioma);
-        p_registro.Leer(kNifDecdo, parte.nif);
+        p_registro.Leer(kNifDecdo, parte.nif, directo);
         Recortar(parte.nif);
-        if (parte.nif.empty()) p_registro.Leer(kNifRep, parte.nif);
+        if (parte.nif.empty()) p_registro.Leer(kNifRep, parte.nif, directo);
     }
     Recortar(parte.nif);
+    if (e && directo) {
+        e->hayParte = true;
+        e->etiqueta = parte.etiqueta;
+        e->nif = parte.nif;
+    }
     return parte;
 }
 

@@ -34,6 +34,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,8 @@ class Campo {
 public:
     explicit Campo(const char* p_strNombre);
     const std::string& strNombre() const { return clave_.text; }
+    // The name with its hash.
+    const Collection::Key& clave() const { return clave_; }
 
 private:
     friend class Registro;
@@ -76,6 +79,47 @@ private:
     };
     mutable Lugar lugares_[2];
     mutable std::size_t siguiente_ = 0;
+};
+
+// While it lives, the rules of one rule object find each record they ask of
+// a collection, and the party it names, once for all of them: the rules run
+// one after the other on a line or on a declaration, whose records are not
+// replaced meanwhile. Only what was found without a failure and read
+// without the manager's boxes is kept, so that a rule that meets a fault
+// meets it, and shows it, as it would alone; a value written to a record
+// drops the party kept for it. (The rules run on one thread; a rule object
+// keeps nothing of it, since one is kept for every operation of a run.)
+class LoteReglas {
+public:
+    explicit LoteReglas(clsValidaciones347& p_reglas);
+    ~LoteReglas();
+    LoteReglas(const LoteReglas&) = delete;
+    LoteReglas& operator=(const LoteReglas&) = delete;
+
+private:
+    friend class Regla;
+    friend class Registro;
+    struct Encontrado {
+        const Collection* datos;  // the collection asked
+        std::string objeto;
+        clsgestorObjetos* gestor;
+        CollectionPtr valores;    // the record found there
+        const std::vector<PropiedadDefinida>* tabla;  // its object's property table
+        bool hayParte = false;    // the party below was read
+        const std::string* etiqueta = nullptr;
+        std::string nif;
+    };
+    // The record found in `p_datos` under `p_strObjeto`, or nullptr.
+    Encontrado* Buscar(const Collection* p_datos, const std::string& p_strObjeto);
+    // The record kept whose values are `p_valores`, or nullptr.
+    Encontrado* DeValores(const Collection* p_valores, const std::string& p_strObjeto);
+    // The batch under way of the rule object, or nullptr.
+    static LoteReglas* De(const clsValidaciones347& p_reglas);
+
+    static thread_local LoteReglas* actual_;
+    clsValidaciones347& reglas_;
+    LoteReglas* anterior_;
+    std::vector<Encontrado> encontrados_;
 };
 
 // One value record of the party under test (or the field collection of one
@@ -100,8 +144,18 @@ public:
     void Leer(const Campo& p_campo, std::string& p_valor);
     void Leer(const Campo& p_campo, int32_t& p_valor);
     void Leer(const Campo& p_campo, Currency& p_valor);
+    // Whether a mandatory property is empty, as the manager's check of
+    // mandatory data decides it, where that needs no manager: a property
+    // that the object defines with a memory type, whose value the record
+    // holds with that type. Nothing (the manager is to be asked, with its
+    // boxes) for anything else.
+    std::optional<bool> booVacioObligatorio(const Campo& p_campo);
     // Replaces a value (AsignarValor of the manager).
     void Asignar(const char* p_strPropiedad, const Variant& p_valor);
+    // The same with a prepared name: a property that the object defines
+    // with the value's type and that the record holds is replaced directly;
+    // anything else goes through the manager, with its boxes.
+    void Asignar(const Campo& p_campo, const Variant& p_valor);
 
 private:
     friend class Regla;
@@ -111,6 +165,14 @@ private:
           gestor_(p_gestor),
           strObjeto_(std::move(p_strObjeto)),
           valores_(std::move(p_valores)) {}
+    // A record kept by the batch under way, with the table found for it.
+    Registro(Regla& p_regla, const LoteReglas::Encontrado& p_encontrado)
+        : regla_(p_regla),
+          gestor_(p_encontrado.gestor),
+          strObjeto_(p_encontrado.objeto),
+          valores_(p_encontrado.valores),
+          tabla_(p_encontrado.tabla),
+          tablaBuscada_(true) {}
     template <class T>
     void LeerNumero(const char* p_strPropiedad, T& p_valor);
     template <class T>
@@ -126,6 +188,16 @@ private:
     clsgestorObjetos* gestor_;
     std::string strObjeto_;
     CollectionPtr valores_;
+    // The read of a prepared text property straight from the record; false
+    // (nothing read) where Leer would ask the manager.
+    bool booLeerDirecto(const Campo& p_campo, std::string& p_valor);
+    // Leer of a prepared text property; clears `p_directo` when the value
+    // was not read straight from the record.
+    void Leer(const Campo& p_campo, std::string& p_valor, bool& p_directo);
+    // Before a write: the batch under way no longer keeps the party of this
+    // record.
+    void OlvidarParte();
+
     // The object's property table, asked at the first prepared read.
     const std::vector<PropiedadDefinida>* tabla_ = nullptr;
     bool tablaBuscada_ = false;
@@ -224,6 +296,7 @@ public:
     void IdiomaMensajes(const std::string& p_strIdioma) { strIdiomaMensajes_ = &p_strIdioma; }
 
 private:
+    friend class Registro;
     clsValidaciones347& reglas_;
     const std::string& strTitulo_;
     const CollectionPtr& colErrores_;

@@ -66,14 +66,18 @@ int32_t clsValidaciones347::intObtenerNumeroPalabrasNombre(const std::string& p_
 
 // ---------------------------------------------------------- mandatory data
 
-const std::vector<std::string>& clsValidaciones347::PropiedadesDeTipo(
+const clsValidaciones347::PropiedadesDeUnTipo& clsValidaciones347::PropiedadesDeTipo(
     clsgestorObjetos& p_gestor, const std::string& p_strObjeto, const std::string& p_strTipo,
     Propiedades p_eCuales) {
     for (const PropiedadesDeUnTipo& hecho : colPropiedadesDeTipo_)
         if (hecho.gestor == &p_gestor && hecho.cuales == p_eCuales &&
             hecho.objeto == p_strObjeto && hecho.tipo == p_strTipo)
-            return hecho.nombres;
-    PropiedadesDeUnTipo nuevo{&p_gestor, p_strObjeto, p_strTipo, p_eCuales, {}};
+            return hecho;
+    PropiedadesDeUnTipo nuevo{&p_gestor, p_strObjeto, p_strTipo, p_eCuales, {}, {}};
+    auto hecho = [&]() -> const PropiedadesDeUnTipo& {
+        for (const std::string& nombre : nuevo.nombres) nuevo.campos.emplace_back(nombre.c_str());
+        return colPropiedadesDeTipo_.emplace_front(std::move(nuevo));
+    };
     // The property table holds each row's CAMPO, TAG and OBLIGATORIO as
     // their getters give them, in definition order. (An object without one
     // is listed below, with the manager's box, as every property.)
@@ -81,7 +85,7 @@ const std::vector<std::string>& clsValidaciones347::PropiedadesDeTipo(
     if (p_eCuales == Propiedades::Obligatorias && tabla) {
         for (const PropiedadDefinida& p : *tabla)
             if (p.obligatorio && p.tag == p_strTipo) nuevo.nombres.push_back(p.campo);
-        return colPropiedadesDeTipo_.emplace_front(std::move(nuevo)).nombres;
+        return hecho();
     }
     CollectionPtr lista = newCollection();
     p_gestor.ObtenerListaPropiedades(p_strObjeto, lista);
@@ -93,7 +97,7 @@ const std::vector<std::string>& clsValidaciones347::PropiedadesDeTipo(
         if (p_gestor.strTag(p_strObjeto, nombre) != p_strTipo) continue;
         nuevo.nombres.push_back(std::move(nombre));
     }
-    return colPropiedadesDeTipo_.emplace_front(std::move(nuevo)).nombres;
+    return hecho();
 }
 
 bool clsValidaciones347::booValidarDatosObligatorios(clsgestorObjetos* p_GestorObjetos,
@@ -113,16 +117,19 @@ bool clsValidaciones347::booValidarDatosObligatorios(clsgestorObjetos* p_GestorO
     Registro registro = regla.RegistroDe(p_GestorObjetos, p_strObjeto, p_Objeto);
     if (!registro) return regla.booResultado();
     // Only a mandatory property can be missing: the others are not asked.
-    const std::vector<std::string>* nombres = nullptr;
+    const PropiedadesDeUnTipo* obligatorias = nullptr;
     regla.Paso([&] {
-        nombres = &PropiedadesDeTipo(*p_GestorObjetos, p_strObjeto, p_strTipoReg,
-                                     Propiedades::Obligatorias);
+        obligatorias = &PropiedadesDeTipo(*p_GestorObjetos, p_strObjeto, p_strTipoReg,
+                                          Propiedades::Obligatorias);
     });
-    if (!nombres) return regla.booResultado();
+    if (!obligatorias) return regla.booResultado();
 
     std::optional<Parte> parte;  // read at the first fault
-    for (const std::string& nombre : *nombres) {
+    for (std::size_t i = 0; i < obligatorias->nombres.size(); ++i) {
+        const std::string& nombre = obligatorias->nombres[i];
         if (!regla.Si([&] {
+                if (std::optional<bool> vacio = registro.booVacioObligatorio(obligatorias->campos[i]))
+                    return *vacio;
                 return p_GestorObjetos->booErrorDatoObligatorio(p_strObjeto, nombre, p_Objeto);
             }))
             continue;

@@ -26,6 +26,7 @@
 
 #include "platform/collection.h"
 #include "platform/currency.h"
+#include "rules/Regla.h"
 #include "rules/VistaReglas.h"
 
 namespace orv {
@@ -142,20 +143,22 @@ private:
         Obligatorias,  // OBLIGATORIO "S"
     };
     // The names of the properties of `p_strObjeto` carried by lines of
-    // record type `p_strTipo` (those of `p_eCuales`), in definition order.
-    // The dictionary does not change during a run: each list is asked of it
-    // once per rule object. A rule object is made for every operation, so
-    // an empty one takes nothing from the heap.
-    const std::vector<std::string>& PropiedadesDeTipo(clsgestorObjetos& p_gestor,
-                                                      const std::string& p_strObjeto,
-                                                      const std::string& p_strTipo,
-                                                      Propiedades p_eCuales);
+    // record type `p_strTipo` (those of `p_eCuales`), in definition order,
+    // and the same names prepared for reading. The dictionary does not
+    // change during a run: each list is asked of it once per rule object. A
+    // rule object is made for every operation, so an empty one takes
+    // nothing from the heap.
     struct PropiedadesDeUnTipo {
         const clsgestorObjetos* gestor;
         std::string objeto, tipo;
         Propiedades cuales;
         std::vector<std::string> nombres;
+        std::vector<Campo> campos;
     };
+    const PropiedadesDeUnTipo& PropiedadesDeTipo(clsgestorObjetos& p_gestor,
+                                                 const std::string& p_strObjeto,
+                                                 const std::string& p_strTipo,
+                                                 Propiedades p_eCuales);
     std::forward_list<PropiedadesDeUnTipo> colPropiedadesDeTipo_;
 };
 

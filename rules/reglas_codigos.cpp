@@ -13,13 +13,12 @@ using namespace orv::literals;
 
 namespace {
 
-// The code's description in the list, "" when it has none; a list that is
-// not there is a failure.
-std::string strDescripcion(const clsLstDescrip* p_lista, int32_t p_lngCodigo) {
+// Whether the code has no description in the list, or an empty one; a
+// list that is not there is a failure.
+bool booSinDescripcion(const clsLstDescrip* p_lista, int32_t p_lngCodigo) {
     if (!p_lista) throwError(err::kObjectRequired);
-    std::string descripcion;
-    p_lista->booObtenerDescripcion(p_lngCodigo, descripcion);
-    return descripcion;
+    const std::string* descripcion = p_lista->pDescripcion(p_lngCodigo);
+    return !descripcion || descripcion->empty();
 }
 
 // The number that a piece of a code text forms ("48" of "48020").
@@ -49,7 +48,7 @@ bool clsValidaciones347::booValidarProvinciaPais(const std::string& p_strObjeto,
         if (cifras.compare(0, 2, "99") == 0) {
             const int32_t pais = lngNumeroDe(cifras.substr(cifras.size() - 3));
             if (regla.Si([&] {
-                    return strDescripcion(regla.Presentacion().listaPaises(), pais).empty();
+                    return booSinDescripcion(regla.Presentacion().listaPaises(), pais);
                 }))
                 regla.Anotar(cod347::k835, parte);
             return regla.booResultado();
@@ -57,7 +56,7 @@ bool clsValidaciones347::booValidarProvinciaPais(const std::string& p_strObjeto,
         provincia = lngNumeroDe(cifras.substr(0, 2));
     }
     if (regla.Si([&] {
-            return strDescripcion(regla.Presentacion().listaProvincias(), provincia).empty();
+            return booSinDescripcion(regla.Presentacion().listaProvincias(), provincia);
         }))
         regla.Anotar(cod347::k831, parte);
     return regla.booResultado();
@@ -104,11 +103,9 @@ bool clsValidaciones347::booValidarClave(const std::string& p_strClave,
     bool encontrada = false;
     quietly([&] {
         if (!p_ListaClaves) throwError(err::kObjectRequired);
-        for (int32_t codigo = 1; codigo <= 1000 && !encontrada; ++codigo) {
-            std::string descripcion;
-            if (p_ListaClaves->booObtenerDescripcion(codigo, descripcion))
-                encontrada = text::equalsNoCase(descripcion, p_strClave);
-        }
+        for (int32_t codigo = 1; codigo <= 1000 && !encontrada; ++codigo)
+            if (const std::string* descripcion = p_ListaClaves->pDescripcion(codigo))
+                encontrada = text::equalsNoCase(*descripcion, p_strClave);
     });
     return encontrada;
 }
@@ -121,9 +118,8 @@ bool clsValidaciones347::booObtenerCodigoMes(const std::string& p_strDescMes,
     return guard(kTitulo, [&] {
         if (!p_ListaMeses) throwError(err::kObjectRequired);
         for (int32_t mes = 1; mes <= 12; ++mes) {
-            std::string descripcion;
-            if (p_ListaMeses->booObtenerDescripcion(mes, descripcion) &&
-                text::equalsNoCase(descripcion, p_strDescMes)) {
+            const std::string* descripcion = p_ListaMeses->pDescripcion(mes);
+            if (descripcion && text::equalsNoCase(*descripcion, p_strDescMes)) {
                 p_strCodMes = strCifras(mes, 2);
                 break;
             }

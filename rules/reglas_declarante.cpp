@@ -1,7 +1,7 @@
 // Rules of the presenter's and the declarants' own data: address and
 // province, complementary and substitute marks, contact, representative,
 // declared counts, place and date of signature, repeated declarants.
-#include <unordered_set>
+#include <algorithm>
 
 #include "common/clsValFecha.h"
 #include "common/clsValNIF.h"
@@ -20,9 +20,8 @@ namespace {
 bool booProvinciaListada(Regla& regla, int32_t p_lngProvincia) {
     const clsLstDescrip* provincias = regla.Presentacion().listaProvincias();
     if (!provincias) throwError(err::kObjectRequired);
-    std::string descripcion;
-    provincias->booObtenerDescripcion(p_lngProvincia, descripcion);
-    return !descripcion.empty();
+    const std::string* descripcion = provincias->pDescripcion(p_lngProvincia);
+    return descripcion && !descripcion->empty();
 }
 
 bool booSoloCifras(const std::string& p_strTexto) {
@@ -41,15 +40,18 @@ bool booEsEntidad(const std::string& p_strNif) {
 
 bool clsValidaciones347::booValidarDomicilio(const std::string&, const CollectionPtr& p_colDatos,
                                              const CollectionPtr& p_colErrores) {
-    static const std::string kTitulo = "booValidarDomicilio";
+    static const std::string kTitulo = "booValidarDomicilio", kAdicional = "DECLARANTE_AUX";
+    static const Campo kSiglas("SIGLAS"), kVia("VIA");
+    static const Campo kOtrasPartes[] = {Campo("NUM"), Campo("LET"), Campo("ESC"), Campo("PISO"),
+                                         Campo("MANO")};
     Regla regla(*this, kTitulo, p_colErrores);
-    Registro adicional = regla.RegistroDe(p_colDatos, "DECLARANTE_AUX");
+    Registro adicional = regla.RegistroDe(p_colDatos, kAdicional);
     Parte parte = regla.ParteDe(adicional);
     std::string siglas, via;
-    adicional.Leer("SIGLAS", siglas);
-    adicional.Leer("VIA", via);
+    adicional.Leer(kSiglas, siglas);
+    adicional.Leer(kVia, via);
     bool otrasPartes = false;
-    for (const char* propiedad : {"NUM", "LET", "ESC", "PISO", "MANO"}) {
+    for (const Campo& propiedad : kOtrasPartes) {
         std::string valor;
         adicional.Leer(propiedad, valor);
         otrasPartes = otrasPartes || !valor.empty();
@@ -65,12 +67,14 @@ bool clsValidaciones347::booValidarDomicilio(const std::string&, const Collectio
 
 bool clsValidaciones347::booValidarDatosAuxiliares(const CollectionPtr& p_Declaracion,
                                                    const CollectionPtr& p_Errores) {
-    static const std::string kTitulo = "Validar Datos del Declarante";
+    static const std::string kTitulo = "Validar Datos del Declarante",
+                             kAdicional = "DECLARANTE_AUX", kOtros = "DECLARANTE_OT";
+    static const Campo kCodPro("COD_PRO"), kNumPos("NUM_POS"), kCodPos("COD_POS");
     Regla regla(*this, kTitulo, p_Errores);
-    Registro adicional = regla.RegistroDe(p_Declaracion, "DECLARANTE_AUX");
+    Registro adicional = regla.RegistroDe(p_Declaracion, kAdicional);
     std::string provincia, numero, codigoPostal;
-    adicional.Leer("COD_PRO", provincia);
-    adicional.Leer("NUM_POS", numero);
+    adicional.Leer(kCodPro, provincia);
+    adicional.Leer(kNumPos, numero);
     // The postal code: the province in two digits and the three after it.
     regla.Paso([&] {
         if (text::trim(provincia).empty()) return;
@@ -80,7 +84,7 @@ bool clsValidaciones347::booValidarDatosAuxiliares(const CollectionPtr& p_Declar
             .append(3 - numero.size(), '0')
             .append(numero);
     });
-    regla.RegistroDe(p_Declaracion, "DECLARANTE_OT").Asignar("COD_POS", codigoPostal);
+    regla.RegistroDe(p_Declaracion, kOtros).Asignar(kCodPos, codigoPostal);
     return regla.booResultado();
 }
 
@@ -88,11 +92,12 @@ bool clsValidaciones347::booValidarProvinciaCodPos(const std::string& p_strObjet
                                                    const CollectionPtr& p_colDatos,
                                                    const CollectionPtr& p_colErrores) {
     static const std::string kTitulo = "booValidarProvinciaCodPos";
+    static const Campo kCodPro("COD_PRO");
     Regla regla(*this, kTitulo, p_colErrores);
     Registro principal = regla.RegistroDe(p_colDatos, p_strObjeto);
     if (p_strObjeto == "PRESENTADOR") {
         int32_t provincia = 0;
-        principal.Leer("COD_PRO", provincia);
+        principal.Leer(kCodPro, provincia);
         Parte parte = regla.ParteDe(principal);
         if (provincia == 0 || regla.Si([&] { return !booProvinciaListada(regla, provincia); }))
             regla.Anotar(cod347::k831, parte);
@@ -102,7 +107,7 @@ bool clsValidaciones347::booValidarProvinciaCodPos(const std::string& p_strObjet
     // sign, a separator or a letter is no province, even where a number
     // would be read from it, and the postal code is built from this text.
     std::string codigo;
-    regla.RegistroDe(p_colDatos, strObjetoAdicional(p_strObjeto)).Leer("COD_PRO", codigo);
+    regla.RegistroDe(p_colDatos, strObjetoAdicional(p_strObjeto)).Leer(kCodPro, codigo);
     Parte parte = regla.ParteDe(principal);
     if (codigo.empty()) return regla.booResultado();
     int32_t provincia = 0;
@@ -118,13 +123,15 @@ bool clsValidaciones347::booValidarComplSustit(const std::string& p_strObjeto,
                                                const CollectionPtr& p_colDatos,
                                                const CollectionPtr& p_colErrores) {
     static const std::string kTitulo = "booValidarComplSustit";
+    static const Campo kNifDecte("NIF_DECTE"), kComplementaria("COMPLEMENTARIA"),
+        kSustitutiva("SUSTITUTIVA");
     Regla regla(*this, kTitulo, p_colErrores);
     Registro registro = regla.RegistroDe(p_colDatos, p_strObjeto);
     Parte parte{&regla.strEtiquetaDeclarante(), {}};
     std::string complementaria, sustitutiva;
-    registro.Leer("NIF_DECTE", parte.nif);
-    registro.Leer("COMPLEMENTARIA", complementaria);
-    registro.Leer("SUSTITUTIVA", sustitutiva);
+    registro.Leer(kNifDecte, parte.nif);
+    registro.Leer(kComplementaria, complementaria);
+    registro.Leer(kSustitutiva, sustitutiva);
     if (complementaria != "C" && complementaria != "X" && !complementaria.empty())
         regla.Anotar(cod347::k837, parte);
     if (sustitutiva != "S" && sustitutiva != "X" && !sustitutiva.empty())
@@ -137,13 +144,14 @@ bool clsValidaciones347::booValidarContacto(const std::string& p_strObjeto,
                                             const CollectionPtr& p_colDatos,
                                             const CollectionPtr& p_colErrores) {
     static const std::string kTitulo = "booValidarContacto";
+    static const Campo kNom("NOM"), kTfnoCon("TFNO_CON"), kNomCon("NOM_CON");
     Regla regla(*this, kTitulo, p_colErrores);
     auto [registro, parte] = regla.ParteDe(p_colDatos, p_strObjeto);
     std::string nombre, contacto;
     int32_t telefono = 0;
-    registro.Leer("NOM", nombre);
-    registro.Leer("TFNO_CON", telefono);
-    registro.Leer("NOM_CON", contacto);
+    registro.Leer(kNom, nombre);
+    registro.Leer(kTfnoCon, telefono);
+    registro.Leer(kNomCon, contacto);
     if (telefono == 0) regla.Anotar(cod347::k997, parte);
     if (nombre == contacto && booEsEntidad(parte.nif)) regla.Anotar(cod347::k998, parte);
     if (intObtenerNumeroPalabrasNombre(contacto) < 2) regla.Anotar(cod347::k014, parte);
@@ -154,12 +162,13 @@ bool clsValidaciones347::booValidarRepresentante(const std::string& p_strObjeto,
                                                  const CollectionPtr& p_colDatos,
                                                  const CollectionPtr& p_colErrores) {
     static const std::string kTitulo = "booValidarRepresentante";
+    static const Campo kNomRep("NOM_REP"), kNom("NOM"), kCargoRep("CARGO_REP");
     Regla regla(*this, kTitulo, p_colErrores);
     auto [principal, parte, adicional] = regla.ParteConAdicionalDe(p_colDatos, p_strObjeto);
     std::string representante, nombre, cargo;
-    adicional.Leer("NOM_REP", representante);
-    principal.Leer("NOM", nombre);
-    adicional.Leer("CARGO_REP", cargo);
+    adicional.Leer(kNomRep, representante);
+    principal.Leer(kNom, nombre);
+    adicional.Leer(kCargoRep, cargo);
     // An entity needs a representative of another name, with a position.
     const bool entidad = booEsEntidad(parte.nif);
     if (entidad && nombre == representante)
@@ -178,10 +187,11 @@ bool clsValidaciones347::booValidarNumDectes(const std::string& p_strObjeto,
                                              const CollectionPtr& p_colDatos,
                                              const CollectionPtr& p_colErrores) {
     static const std::string kTitulo = "booValidarNumDectes";
+    static const Campo kTotDectes("TOT_DECTES");
     Regla regla(*this, kTitulo, p_colErrores);
     auto [registro, parte] = regla.ParteDe(p_colDatos, p_strObjeto);
     int32_t declarantes = 0;
-    registro.Leer("TOT_DECTES", declarantes);
+    registro.Leer(kTotDectes, declarantes);
     if (declarantes < 2) regla.Anotar(cod347::k847, parte);
     return regla.booResultado();
 }
@@ -190,10 +200,11 @@ bool clsValidaciones347::booValidarNumDecdos(const std::string& p_strObjeto,
                                              const CollectionPtr& p_colDatos,
                                              const CollectionPtr& p_colErrores) {
     static const std::string kTitulo = "booValidarNumDecdos";
+    static const Campo kTotDecdos("TOT_DECDOS");
     Regla regla(*this, kTitulo, p_colErrores);
     auto [registro, parte] = regla.ParteDe(p_colDatos, p_strObjeto);
     int32_t declarados = 0;
-    registro.Leer("TOT_DECDOS", declarados);
+    registro.Leer(kTotDecdos, declarados);
     // The presenter declares the parties of all its declarants.
     if (p_strObjeto == "PRESENTADOR") {
         if (declarados < 2) regla.Anotar(cod347::k960, parte);
@@ -209,18 +220,19 @@ bool clsValidaciones347::booValidarLugarFechaFirma(const std::string& p_strObjet
                                                    const CollectionPtr& p_colDatos,
                                                    const CollectionPtr& p_colErrores) {
     static const std::string kTitulo = "booValidarLugarFechaFirma";
+    static const Campo kDia("DIA"), kMes("MES"), kAno("ANO"), kLocalidad("LOCALIDAD");
     Regla regla(*this, kTitulo, p_colErrores);
     auto [principal, parte, adicional] = regla.ParteConAdicionalDe(p_colDatos, p_strObjeto);
     // After a warning the date of signature is cleared, for every later
     // reader of the record.
     auto anotarYBorrarFecha = [&] {
         regla.Anotar(cod347::k844, parte);
-        adicional.Asignar("DIA", int32_t(0));
-        adicional.Asignar("MES", std::string());
-        adicional.Asignar("ANO", int32_t(0));
+        adicional.Asignar(kDia, int32_t(0));
+        adicional.Asignar(kMes, std::string());
+        adicional.Asignar(kAno, int32_t(0));
     };
     std::string lugar;
-    adicional.Leer("LOCALIDAD", lugar);
+    adicional.Leer(kLocalidad, lugar);
     if (text::trim(lugar).empty()) anotarYBorrarFecha();
 
     // The date of signature is a date that exists: a month of the month
@@ -228,9 +240,9 @@ bool clsValidaciones347::booValidarLugarFechaFirma(const std::string& p_strObjet
     // year (the date validator lets a day 0 pass).
     int32_t dia = 0, ano = 0;
     std::string mes;
-    adicional.Leer("DIA", dia);
-    adicional.Leer("MES", mes);
-    adicional.Leer("ANO", ano);
+    adicional.Leer(kDia, dia);
+    adicional.Leer(kMes, mes);
+    adicional.Leer(kAno, ano);
     if (regla.Si([&] {
             std::string codigoMes;
             booObtenerCodigoMes(mes, regla.Presentacion().listaMeses(), codigoMes);
@@ -261,10 +273,12 @@ bool clsValidaciones347::booAgregarNifsDecl() {
     bool correcto = true;
     const bool recorridas = quietly([&] {
         if (!objPresentacion) throwError(err::kObjectRequired);
-        const std::vector<std::optional<std::string>> nifs = objPresentacion->NifsDeclarantes();
-        std::unordered_set<std::string> vistos;
-        vistos.reserve(nifs.size());
-        for (const std::optional<std::string>& leido : nifs) {
+        std::vector<std::optional<std::string>> nifs = objPresentacion->NifsDeclarantes();
+        // The identifiers given, each trimmed and upper-cased, are gathered
+        // at the front of the list and sorted there: a repeated one stands
+        // next to its first.
+        std::size_t vistos = 0;
+        for (std::optional<std::string>& leido : nifs) {
             // A declaration whose identifier cannot be read counts as a
             // repeated one; the others are still looked at.
             if (!leido) {
@@ -274,8 +288,11 @@ bool clsValidaciones347::booAgregarNifsDecl() {
             std::string nif = text::upper(text::trim(*leido));
             // An identifier that is not given is no key, as in a keyed
             // collection; its absence is reported as missing data.
-            if (!nif.empty() && !vistos.insert(std::move(nif)).second) correcto = false;
+            if (!nif.empty()) nifs[vistos++] = std::move(nif);
         }
+        nifs.resize(vistos);
+        std::sort(nifs.begin(), nifs.end());
+        if (std::adjacent_find(nifs.begin(), nifs.end()) != nifs.end()) correcto = false;
     });
     return recorridas && correcto;
 }

@@ -60,21 +60,28 @@ bool clsValidaciones347::booValidarMaxImportes(const std::string& p_strObjeto,
     Regla regla(*this, kTitulo, p_colErrores);
     clsgestorObjetos* gestor = nullptr;
     CollectionPtr campos;
-    const std::vector<std::string>* importes = nullptr;
+    const PropiedadesDeUnTipo* importes = nullptr;
     regla.Paso([&] {
         gestor = &regla.Gestor();
         if (!p_colDatos) throwError(err::kObjectRequired);
         campos = p_colDatos->item(p_strObjeto).as<Collection>();
         if (!campos) throwError(err::kObjectRequired);
-        importes = &PropiedadesDeTipo(*gestor, p_strObjeto, p_strTipoRegistro, Propiedades::Importes);
+        importes =
+            &PropiedadesDeTipo(*gestor, p_strObjeto, p_strTipoRegistro, Propiedades::Importes);
     });
     if (!importes) return regla.booResultado();
     const CodigoMensaje& codigo = p_strObjeto == "DECLARANTE" ? cod347::k1000 : cod347::k1001;
-    for (const std::string& nombre : *importes) {
+    for (std::size_t i = 0; i < importes->nombres.size(); ++i) {
+        const std::string& nombre = importes->nombres[i];
         bool superado = false;
         regla.Paso([&] {
             bool cabe = true;
-            Currency valor = curBasMem_Currency(campos->item(nombre).toString(), &cabe);
+            // A field the line lacks fails the step.
+            const Variant* campo = campos->find(importes->campos[i].clave());
+            const Variant& texto = campo ? *campo : campos->item(nombre);
+            const std::string* s = texto.stringIf();
+            Currency valor = s ? curBasMem_Currency(*s, &cabe)
+                               : curBasMem_Currency(texto.toString(), &cabe);
             if (valor < Currency()) valor = -valor;
             // An amount too large to be held at all is above the limit too.
             superado = !cabe || valor > kMaximoCentimos;

@@ -39,11 +39,12 @@ bool clsValidaciones347::booValidarMonedaIdioma(const std::string& p_strObjeto,
                                                 const CollectionPtr& p_colDatos,
                                                 const CollectionPtr& p_colErrores) {
     static const std::string kTitulo = "booValidarMonedaIdioma";
+    static const Campo kMoneda("MONEDA"), kIdioma("IDIOMA");
     Regla regla(*this, kTitulo, p_colErrores);
     auto [principal, parte, adicional] = regla.ParteConAdicionalDe(p_colDatos, p_strObjeto);
     std::string moneda, idioma;
-    adicional.Leer("MONEDA", moneda);
-    adicional.Leer("IDIOMA", idioma);
+    adicional.Leer(kMoneda, moneda);
+    adicional.Leer(kIdioma, idioma);
 
     if (!text::equalsNoCase(moneda, "E")) regla.Anotar(cod347::k848, parte);
     if (p_strObjeto == "DECLARANTE") {
@@ -67,11 +68,12 @@ bool clsValidaciones347::booValidarNifNombre(const std::string& p_strObjeto,
                                              const CollectionPtr& p_colDatos,
                                              const CollectionPtr& p_colErrores) {
     static const std::string kTitulo = "booValidarNifNombre";
+    static const Campo kNifPre("NIF_PRE"), kNifDecte("NIF_DECTE"), kNom("NOM");
     Regla regla(*this, kTitulo, p_colErrores);
     auto [principal, parte, adicional] = regla.ParteConAdicionalDe(p_colDatos, p_strObjeto);
     std::string nifAdicional, nombre;
-    adicional.Leer(p_strObjeto == "PRESENTADOR" ? "NIF_PRE" : "NIF_DECTE", nifAdicional);
-    principal.Leer("NOM", nombre);
+    adicional.Leer(p_strObjeto == "PRESENTADOR" ? kNifPre : kNifDecte, nifAdicional);
+    principal.Leer(kNom, nombre);
 
     clsValNIF nif;
     nif.strValor(parte.nif);
@@ -116,10 +118,11 @@ bool clsValidaciones347::booValidarNifNombreDecdo(const std::string& p_strObjeto
     clsValNIF nif;
     nif.strValor(nifDecdo);
     if (declarado) {
+        static const std::string kPaisPropio =
+            "99" + strCifras(clsValidaciones347::kCodigoPaisPropio, 3);
         const bool extranjero = regla.Si([&] {
             const std::string cifras = strCifras(codPaisPro, 5);
-            return cifras.compare(0, 2, "99") == 0 &&
-                   cifras != "99" + strCifras(clsValidaciones347::kCodigoPaisPropio, 3);
+            return cifras.compare(0, 2, "99") == 0 && cifras != kPaisPropio;
         });
         if (nifDecdo == kNifGenerico && !extranjero) anotar(cod347::k019);
         if (nifRep == kNifGenerico) anotar(cod347::k018);

@@ -281,6 +281,8 @@ TEST(ReglaDectesRepetidos, OneEntryWhateverTheRepetitionsNamingThePresenter) {
         {{"11111111H", " 11111111h "}, true},
         {{"11111111H", "11111111H", "11111111H"}, true},
         {{"11111111H", "12345678Z", "11111111H"}, true},
+        // Identifiers not given are no repetition of one another.
+        {{"", "  ", "11111111H"}, false},
         {{}, false},
     };
     for (const Caso& c : casos) {

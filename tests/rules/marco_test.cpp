@@ -5,6 +5,9 @@
 
 #include "fixture_reglas.h"
 #include "objects/clsDefinicionObjeto.h"
+#include "objects/clsgestorObjetos.h"
+#include "objects/propiedad.h"
+#include "rules/Regla.h"
 
 namespace orv {
 namespace {
@@ -226,6 +229,47 @@ TEST(ReglaObligatorios, EveryEmptyMandatoryPropertyOfTheRecordTypeInDefinitionOr
     EXPECT_TRUE(r.reglas.booValidarDatosObligatorios(&r.gestor, registro, r.colErrores, "DECLARADO",
                                                      "", "1"));
     EXPECT_EQ(r.colErrores->count(), 0);
+}
+
+// The rule decides most properties straight from the record: for every
+// property of the declarant's and the declared party's records, and values
+// of every type (and none), it decides as the manager does, and it does
+// decide each value of the property's own type.
+TEST(ReglaObligatorios, EmptinessReadFromTheRecordIsTheManagers) {
+    Reglas r;
+    const Variant valores[] = {Variant(std::string()),  Variant(std::string("  ")),
+                               Variant(std::string("X")), Variant(std::string("0")),
+                               Variant(int32_t(0)),       Variant(int32_t(5)),
+                               Variant(Currency()),       Variant(Currency::fromInt(1)),
+                               Variant(true),             Variant()};
+    static const std::string kTitulo = "prueba";
+    for (const char* objeto : {"DECLARANTE", "DECLARADO"}) {
+        const std::vector<PropiedadDefinida>* tabla = r.gestor.tablaLeida(objeto);
+        ASSERT_TRUE(tabla);
+        for (const PropiedadDefinida& p : *tabla) {
+            for (int caso = 0; caso <= static_cast<int>(std::size(valores)); ++caso) {
+                SCOPED_TRACE(std::string(objeto) + " " + p.campo + " " + std::to_string(caso));
+                auto datos = std::string(objeto) == "DECLARANTE" ? r.valoresDeclarante()
+                                                                 : r.valoresDeclarado();
+                auto registro = datos->item(objeto).as<Collection>();
+                if (caso == static_cast<int>(std::size(valores)))
+                    registro->remove(p.campo);  // a record that lacks it
+                else
+                    registro->replaceAtEnd(p.campo, valores[caso]);
+                Regla regla(r.reglas, kTitulo, r.colErrores);
+                std::optional<bool> vacio = regla.RegistroDe(datos, objeto).booVacioObligatorio(
+                    Campo(p.campo.c_str()));
+                const bool propio = caso < static_cast<int>(std::size(valores)) && p.variante &&
+                                    valores[caso].type() == *p.variante;
+                EXPECT_TRUE(!propio || vacio.has_value());
+                if (vacio) {
+                    EXPECT_EQ(*vacio, r.gestor.booErrorDatoObligatorio(objeto, p.campo, registro));
+                    EXPECT_EQ(r.cajas(), V{});
+                }
+                r.cajas();
+            }
+        }
+    }
 }
 
 TEST(ReglaObligatorios, BasqueDescriptionsAndTheProcessNumber) {
