@@ -182,7 +182,10 @@ public:
     const std::string* strIdiomaPresentador() override;
     std::string strReferenciaRun() override { return strReferencia(); }
     int32_t intNumeroDeclaraciones() override { return colDeclaraciones.count(); }
-    std::vector<std::optional<std::string>> NifsDeclarantes() override;
+    void RecorrerNifsDeclarantes(
+        const std::function<void(const std::optional<std::string>&)>& p_Visitar) override;
+    // The same identifiers, all in one list.
+    std::vector<std::optional<std::string>> NifsDeclarantes();
     CollectionPtr colValoresPresentador() override;
     CollectionPtr colValoresPrimerDeclarante() override;
 

@@ -11,11 +11,16 @@ const std::string* clsPresentacion::strIdiomaPresentador() {
     return objPresentador ? &objPresentador->strIdiomaRegPres : nullptr;
 }
 
+void clsPresentacion::RecorrerNifsDeclarantes(
+    const std::function<void(const std::optional<std::string>&)>& p_Visitar) {
+    for (int32_t i = 1; i <= colDeclaraciones.count(); ++i)
+        p_Visitar(colDeclaraciones.strNIFDeclarante(i));
+}
+
 std::vector<std::optional<std::string>> clsPresentacion::NifsDeclarantes() {
     std::vector<std::optional<std::string>> nifs;
     nifs.reserve(static_cast<std::size_t>(colDeclaraciones.count()));
-    for (int32_t i = 1; i <= colDeclaraciones.count(); ++i)
-        nifs.push_back(colDeclaraciones.strNIFDeclarante(i));
+    RecorrerNifsDeclarantes([&](const std::optional<std::string>& nif) { nifs.push_back(nif); });
     return nifs;
 }
 

@@ -9,6 +9,7 @@
 // The lease parties' totals reach the count rule as PartesArrendamiento,
 // filled from the model's lease parties (each gives its totales()).
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,9 +46,11 @@ public:
     virtual std::string strReferenciaRun() = 0;
     // The number of declarations read so far.
     virtual int32_t intNumeroDeclaraciones() = 0;
-    // NIF_DECTE of the declarant of every declaration, in order, as it is
-    // held; nullopt for a declaration whose identifier cannot be read.
-    virtual std::vector<std::optional<std::string>> NifsDeclarantes() = 0;
+    // Gives NIF_DECTE of the declarant of every declaration, in order, as
+    // it is held, one at a time (a presentation may hold hundreds of
+    // thousands); nullopt for a declaration whose identifier cannot be read.
+    virtual void RecorrerNifsDeclarantes(
+        const std::function<void(const std::optional<std::string>&)>& p_Visitar) = 0;
 };
 
 // The totals of one lease party that the count rule compares.

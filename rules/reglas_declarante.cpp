@@ -2,6 +2,8 @@
 // province, complementary and substitute marks, contact, representative,
 // declared counts, place and date of signature, repeated declarants.
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "common/clsValFecha.h"
 #include "common/clsValNIF.h"
@@ -273,26 +275,40 @@ bool clsValidaciones347::booAgregarNifsDecl() {
     bool correcto = true;
     const bool recorridas = quietly([&] {
         if (!objPresentacion) throwError(err::kObjectRequired);
-        std::vector<std::optional<std::string>> nifs = objPresentacion->NifsDeclarantes();
         // The identifiers given, each trimmed and upper-cased, are gathered
-        // at the front of the list and sorted there: a repeated one stands
-        // next to its first.
-        std::size_t vistos = 0;
-        for (std::optional<std::string>& leido : nifs) {
+        // and sorted: a repeated one stands next to its first. The field
+        // holds nine characters, so an identifier takes ten bytes, its
+        // length first, however many declarations there are; a longer one,
+        // which another layout could allow, goes to a list of its own.
+        using Corto = std::array<char, 10>;
+        std::vector<Corto> cortos;
+        std::vector<std::string> largos;
+        cortos.reserve(static_cast<std::size_t>(std::max(0, objPresentacion->intNumeroDeclaraciones())));
+        objPresentacion->RecorrerNifsDeclarantes([&](const std::optional<std::string>& leido) {
             // A declaration whose identifier cannot be read counts as a
             // repeated one; the others are still looked at.
             if (!leido) {
                 correcto = false;
-                continue;
+                return;
             }
             std::string nif = text::upper(text::trim(*leido));
             // An identifier that is not given is no key, as in a keyed
             // collection; its absence is reported as missing data.
-            if (!nif.empty()) nifs[vistos++] = std::move(nif);
-        }
-        nifs.resize(vistos);
-        std::sort(nifs.begin(), nifs.end());
-        if (std::adjacent_find(nifs.begin(), nifs.end()) != nifs.end()) correcto = false;
+            if (nif.empty()) return;
+            if (nif.size() < sizeof(Corto)) {
+                Corto clave{};
+                clave[0] = static_cast<char>(nif.size());
+                std::memcpy(clave.data() + 1, nif.data(), nif.size());
+                cortos.push_back(clave);
+            } else {
+                largos.push_back(std::move(nif));
+            }
+        });
+        std::sort(cortos.begin(), cortos.end());
+        std::sort(largos.begin(), largos.end());
+        if (std::adjacent_find(cortos.begin(), cortos.end()) != cortos.end() ||
+            std::adjacent_find(largos.begin(), largos.end()) != largos.end())
+            correcto = false;
     });
     return recorridas && correcto;
 }

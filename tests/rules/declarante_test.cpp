@@ -284,6 +284,11 @@ TEST(ReglaDectesRepetidos, OneEntryWhateverTheRepetitionsNamingThePresenter) {
         // Identifiers not given are no repetition of one another.
         {{"", "  ", "11111111H"}, false},
         {{}, false},
+        // Shorter and longer identifiers are kept apart: neither a prefix
+        // nor one of 9 characters beside one of 10 is a repetition.
+        {{"11111111H", "11111111"}, false},
+        {{"11111111H", "11111111H0"}, false},
+        {{"ABCDEFGHIJKLMNOPQRST", " abcdefghijklmnopqrst"}, true},
     };
     for (const Caso& c : casos) {
         Reglas r;
