@@ -44,21 +44,33 @@ inline std::string joinKey(std::initializer_list<std::string_view> parts) {
 
 class KeyIndex {
 public:
-    // The position under the key; 0 when it is not indexed.
-    int32_t find(const std::string& key) const {
-        auto it = index_.find(text::upper(key));
+    // The position under the key; 0 when it is not indexed. The key is
+    // folded into a buffer of the thread, kept for the next lookup: a
+    // lookup allocates nothing.
+    int32_t find(std::string_view key) const {
+        auto it = index_.find(folded(key));
         return it == index_.end() ? 0 : it->second;
     }
     // Indexes the key; false (and the first position kept) when it is
     // already there.
-    bool tryAdd(const std::string& key, int32_t position) {
-        return index_.try_emplace(text::upper(key), position).second;
+    bool tryAdd(std::string_view key, int32_t position) {
+        const std::string& k = folded(key);
+        auto it = index_.find(k);
+        if (it != index_.end()) return false;
+        index_.emplace(k, position);
+        return true;
     }
-    bool contains(const std::string& key) const { return find(key) != 0; }
+    bool contains(std::string_view key) const { return find(key) != 0; }
     int32_t count() const { return static_cast<int32_t>(index_.size()); }
     void clear() { index_.clear(); }
 
 private:
+    static const std::string& folded(std::string_view key) {
+        thread_local std::string buffer;
+        buffer.assign(key);
+        for (char& c : buffer) c = text::upperChar(c);
+        return buffer;
+    }
     std::unordered_map<std::string, int32_t> index_;
 };
 
