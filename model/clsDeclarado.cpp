@@ -25,8 +25,8 @@ bool booNoAlcanza(int32_t p_lngNumero, const Currency& p_curImporte, const Curre
 
 }  // namespace
 
-clsDeclarado::clsDeclarado() {
-    quietly([&] { colValores = newCollection(); });
+clsDeclarado::clsDeclarado(bool p_booLinea) {
+    if (p_booLinea) quietly([&] { colValores = newCollection(); });
 }
 
 bool clsDeclarado::booCargarRegistro(clsOperacion& p_Operacion, const std::string& p_strRegistro,

@@ -209,7 +209,7 @@ void clsMain::Lectura::LineaDeclarado(const std::string& p_strLinea) {
         Paso([&] {
             if (!d.colDeclarados.empty()) parte = d.objDeclarado(nifDecdo, nifRep, nomDecdo);
             if (!parte) {
-                auto nueva = std::make_unique<clsDeclarado>();
+                auto nueva = std::make_unique<clsDeclarado>(false);
                 nueva->strNomDecdo = nomDecdo;
                 nueva->strNifDecdo = nifDecdo;
                 nueva->strNifRep = nifRep;
