@@ -188,10 +188,9 @@ clsOperacion* clsDeclaracion::AgregarOperacion(std::unique_ptr<clsOperacion> p_O
     });
     if (!claveB) return agregada;
     std::string partes[4];
-    static const Collection::Key propiedades[4] = {Collection::Key("NIF_DECTE"),
-                                                   Collection::Key("NIF_DECDO"),
-                                                   Collection::Key("NIF_REP"),
-                                                   Collection::Key("NOM_DECDO")};
+    static const Collection::Key propiedades[4] = {
+        Collection::Key("NIF_DECTE"), Collection::Key("NIF_DECDO"), Collection::Key("NIF_REP"),
+        Collection::Key("NOM_DECDO")};
     for (int i = 0; i < 4; ++i)
         guard(titulo, [&] { partes[i] = strValorDe(registro, propiedades[i]); });
     guard(titulo, [&] {

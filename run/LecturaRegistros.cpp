@@ -84,9 +84,16 @@ void clsMain::Lectura::ComprobarLongitud(const std::string& p_strLinea, std::siz
 CollectionPtr clsMain::Lectura::Separar(const std::string& p_strLinea, std::string& p_strTipo) {
     // The result is not looked at: a set without the party's object fails
     // the first field read from it.
-    auto campos = newCollection();
     p_strTipo = "2";
-    main_.m_ProcesadorFicheros->booObtenerCamposRegistro(p_strLinea, campos, p_strTipo);
+    Lustam& ficheros = *main_.m_ProcesadorFicheros;
+    // A declared line's set is released with its line; a lease line's stays
+    // with its operation, and the next line gets a set of its own.
+    if (colCamposUltimos_ && colCamposUltimos_.use_count() == 1 &&
+        ficheros.booRellenarCamposRegistro(p_strLinea, *colCamposUltimos_, p_strTipo))
+        return colCamposUltimos_;
+    auto campos = newCollection();
+    ficheros.booObtenerCamposRegistro(p_strLinea, campos, p_strTipo);
+    colCamposUltimos_ = campos;
     return campos;
 }
 
@@ -273,8 +280,9 @@ void clsMain::Lectura::LineaArrendamiento(const std::string& p_strLinea) {
         const CollectionPtr campos = Separar(p_strLinea, tipo);
         const Claves& k = claves();
         const CamposObjeto arrendamiento(campos, k.arrendamiento);
-        const std::string nifDecte = arrendamiento(k.nifDecte), nifDecdo = arrendamiento(k.nifDecdo),
-                          nifRep = arrendamiento(k.nifRep), nomDecdo = arrendamiento(k.nomDecdo);
+        const std::string nifDecte = arrendamiento(k.nifDecte),
+                          nifDecdo = arrendamiento(k.nifDecdo), nifRep = arrendamiento(k.nifRep),
+                          nomDecdo = arrendamiento(k.nomDecdo);
 
         clsOperacion* op = d.objOperacion(nifDecte, nifDecdo, nifRep, nomDecdo);
         if (!op || op->objDeclarado->colRegistros.size() != 1) {
