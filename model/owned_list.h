@@ -15,12 +15,14 @@
 // Lookups that may fail are checked: find() gives nullptr (0 for a
 // position) and never inserts; item() and last() throw RuntimeError
 // (subscript) for a position that is not there.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/error.h"
@@ -48,30 +50,83 @@ public:
     // folded into a buffer of the thread, kept for the next lookup: a
     // lookup allocates nothing.
     int32_t find(std::string_view key) const {
-        auto it = index_.find(folded(key));
-        return it == index_.end() ? 0 : it->second;
+        if (count_ == 0) return 0;
+        const std::string& k = folded(key);
+        const Slot* s = slotOf(k, std::hash<std::string_view>{}(k));
+        return s->key ? s->position : 0;
     }
     // Indexes the key; false (and the first position kept) when it is
     // already there.
     bool tryAdd(std::string_view key, int32_t position) {
+        // Room for one more at most half full.
+        if (static_cast<std::size_t>(count_ + 1) * 2 > slots_.size()) grow();
         const std::string& k = folded(key);
-        auto it = index_.find(k);
-        if (it != index_.end()) return false;
-        index_.emplace(k, position);
+        const std::size_t hash = std::hash<std::string_view>{}(k);
+        Slot* s = const_cast<Slot*>(slotOf(k, hash));
+        if (s->key) return false;
+        *s = Slot{hash, store(k), static_cast<uint32_t>(k.size()), position};
+        ++count_;
         return true;
     }
     bool contains(std::string_view key) const { return find(key) != 0; }
-    int32_t count() const { return static_cast<int32_t>(index_.size()); }
-    void clear() { index_.clear(); }
+    int32_t count() const { return count_; }
+    void clear() { *this = KeyIndex(); }
 
 private:
+    // The folded keys are held one after the other in blocks of a fixed
+    // size (a key longer than a block has one of its own), so that no
+    // growing text is copied and freed; a slot holds one key's place
+    // there, its hash and its position.
+    struct Slot {
+        std::size_t hash = 0;
+        const char* key = nullptr;  // nullptr: free
+        uint32_t length = 0;
+        int32_t position = 0;
+    };
+    static constexpr std::size_t kPrimerBloque = 256, kBloque = 16 * 1024;
     static const std::string& folded(std::string_view key) {
         thread_local std::string buffer;
         buffer.assign(key);
         for (char& c : buffer) c = text::upperChar(c);
         return buffer;
     }
-    std::unordered_map<std::string, int32_t> index_;
+    // A copy of the folded key in the blocks: the first small, each next one
+    // twice the last up to kBloque.
+    const char* store(std::string_view k) {
+        if (bloques_.empty() || k.size() > tamano_ - libre_) {
+            tamano_ = std::max(bloques_.empty() ? kPrimerBloque : std::min(kBloque, tamano_ * 2),
+                               k.size());
+            bloques_.push_back(std::unique_ptr<char[]>(new char[tamano_]));
+            libre_ = 0;
+        }
+        char* at = bloques_.back().get() + libre_;
+        if (!k.empty()) std::memcpy(at, k.data(), k.size());
+        libre_ += k.size();
+        return at;
+    }
+    // The slot of the folded key, or the free slot where it would go.
+    const Slot* slotOf(std::string_view k, std::size_t hash) const {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& s = slots_[i];
+            if (!s.key || (s.hash == hash && std::string_view(s.key, s.length) == k)) return &s;
+        }
+    }
+    void grow() {
+        std::vector<Slot> old(slots_.empty() ? 16 : slots_.size() * 2);
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (const Slot& s : old) {
+            if (!s.key) continue;
+            std::size_t i = s.hash & mask;
+            while (slots_[i].key) i = (i + 1) & mask;
+            slots_[i] = s;
+        }
+    }
+    std::vector<Slot> slots_;  // a power of two of them, or none
+    std::vector<std::unique_ptr<char[]>> bloques_;
+    std::size_t tamano_ = 0, libre_ = 0;  // of the last block: its size, its first free byte
+    int32_t count_ = 0;
 };
 
 template <class T>
