@@ -50,83 +50,90 @@ public:
     // folded into a buffer of the thread, kept for the next lookup: a
     // lookup allocates nothing.
     int32_t find(std::string_view key) const {
-        if (count_ == 0) return 0;
+        if (!t_) return 0;
         const std::string& k = folded(key);
-        const Slot* s = slotOf(k, std::hash<std::string_view>{}(k));
+        const Slot* s = t_->slotOf(k, std::hash<std::string_view>{}(k));
         return s->key ? s->position : 0;
     }
     // Indexes the key; false (and the first position kept) when it is
     // already there.
     bool tryAdd(std::string_view key, int32_t position) {
+        if (!t_) t_ = std::make_unique<Tabla>();
+        Tabla& t = *t_;
         // Room for one more at most half full.
-        if (static_cast<std::size_t>(count_ + 1) * 2 > slots_.size()) grow();
+        if (static_cast<std::size_t>(t.count + 1) * 2 > t.slots.size()) t.grow();
         const std::string& k = folded(key);
         const std::size_t hash = std::hash<std::string_view>{}(k);
-        Slot* s = const_cast<Slot*>(slotOf(k, hash));
+        Slot* s = const_cast<Slot*>(t.slotOf(k, hash));
         if (s->key) return false;
-        *s = Slot{hash, store(k), static_cast<uint32_t>(k.size()), position};
-        ++count_;
+        *s = Slot{hash, t.store(k), static_cast<uint32_t>(k.size()), position};
+        ++t.count;
         return true;
     }
     bool contains(std::string_view key) const { return find(key) != 0; }
-    int32_t count() const { return count_; }
-    void clear() { *this = KeyIndex(); }
+    int32_t count() const { return t_ ? t_->count : 0; }
+    void clear() { t_.reset(); }
 
 private:
-    // The folded keys are held one after the other in blocks of a fixed
-    // size (a key longer than a block has one of its own), so that no
-    // growing text is copied and freed; a slot holds one key's place
-    // there, its hash and its position.
+    // A slot holds one key's place in the blocks, its hash and its position.
     struct Slot {
         std::size_t hash = 0;
         const char* key = nullptr;  // nullptr: free
         uint32_t length = 0;
         int32_t position = 0;
     };
-    static constexpr std::size_t kPrimerBloque = 256, kBloque = 16 * 1024;
+    // The table, made at the first key: an index that holds none (the many
+    // declarations a run keeps) takes one pointer. The folded keys are held
+    // one after the other in blocks (a key longer than a block has one of
+    // its own), so that no growing text is copied and freed.
+    struct Tabla {
+        static constexpr std::size_t kPrimerBloque = 256, kBloque = 16 * 1024;
+        std::vector<Slot> slots;  // a power of two of them
+        std::vector<std::unique_ptr<char[]>> bloques;
+        std::size_t tamano = 0, libre = 0;  // of the last block: its size, its first free byte
+        int32_t count = 0;
+
+        // A copy of the folded key in the blocks: the first small, each
+        // next one twice the last up to kBloque.
+        const char* store(std::string_view k) {
+            if (bloques.empty() || k.size() > tamano - libre) {
+                tamano = std::max(bloques.empty() ? kPrimerBloque : std::min(kBloque, tamano * 2),
+                                  k.size());
+                bloques.push_back(std::unique_ptr<char[]>(new char[tamano]));
+                libre = 0;
+            }
+            char* at = bloques.back().get() + libre;
+            if (!k.empty()) std::memcpy(at, k.data(), k.size());
+            libre += k.size();
+            return at;
+        }
+        // The slot of the folded key, or the free slot where it would go.
+        const Slot* slotOf(std::string_view k, std::size_t hash) const {
+            const std::size_t mask = slots.size() - 1;
+            for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+                const Slot& s = slots[i];
+                if (!s.key || (s.hash == hash && std::string_view(s.key, s.length) == k)) return &s;
+            }
+        }
+        void grow() {
+            std::vector<Slot> old(slots.empty() ? 16 : slots.size() * 2);
+            old.swap(slots);
+            const std::size_t mask = slots.size() - 1;
+            for (const Slot& s : old) {
+                if (!s.key) continue;
+                std::size_t i = s.hash & mask;
+                while (slots[i].key) i = (i + 1) & mask;
+                slots[i] = s;
+            }
+        }
+    };
     static const std::string& folded(std::string_view key) {
         thread_local std::string buffer;
         buffer.assign(key);
         for (char& c : buffer) c = text::upperChar(c);
         return buffer;
     }
-    // A copy of the folded key in the blocks: the first small, each next one
-    // twice the last up to kBloque.
-    const char* store(std::string_view k) {
-        if (bloques_.empty() || k.size() > tamano_ - libre_) {
-            tamano_ = std::max(bloques_.empty() ? kPrimerBloque : std::min(kBloque, tamano_ * 2),
-                               k.size());
-            bloques_.push_back(std::unique_ptr<char[]>(new char[tamano_]));
-            libre_ = 0;
-        }
-        char* at = bloques_.back().get() + libre_;
-        if (!k.empty()) std::memcpy(at, k.data(), k.size());
-        libre_ += k.size();
-        return at;
-    }
-    // The slot of the folded key, or the free slot where it would go.
-    const Slot* slotOf(std::string_view k, std::size_t hash) const {
-        const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-            const Slot& s = slots_[i];
-            if (!s.key || (s.hash == hash && std::string_view(s.key, s.length) == k)) return &s;
-        }
-    }
-    void grow() {
-        std::vector<Slot> old(slots_.empty() ? 16 : slots_.size() * 2);
-        old.swap(slots_);
-        const std::size_t mask = slots_.size() - 1;
-        for (const Slot& s : old) {
-            if (!s.key) continue;
-            std::size_t i = s.hash & mask;
-            while (slots_[i].key) i = (i + 1) & mask;
-            slots_[i] = s;
-        }
-    }
-    std::vector<Slot> slots_;  // a power of two of them, or none
-    std::vector<std::unique_ptr<char[]>> bloques_;
-    std::size_t tamano_ = 0, libre_ = 0;  // of the last block: its size, its first free byte
-    int32_t count_ = 0;
+    std::unique_ptr<Tabla> t_;
 };
 
 template <class T>
