@@ -49,6 +49,12 @@ CollectionPtr CargaRegistro::registro(const char* p_strObjeto) const {
 }
 
 void CargaRegistro::CrearObjetos(std::initializer_list<const char*> p_objetos) {
+    // Room for the records to come and no more: a declared line's
+    // collection lives with its operation until the declaration is checked.
+    if (colValores_)
+        quietly([&] {
+            colValores_->reserve(static_cast<std::size_t>(colValores_->count()) + p_objetos.size());
+        });
     for (const char* objeto : p_objetos)
         guard(kTitulo, [&] { booAgregarObjeto(gestor(), objeto, colValores_); });
 }

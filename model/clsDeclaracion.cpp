@@ -26,9 +26,11 @@ using namespace orv::literals;
 namespace {
 
 // The text item of a value record, read directly.
-std::string strValorDe(const CollectionPtr& p_registro, const char* p_strPropiedad) {
+std::string strValorDe(const CollectionPtr& p_registro, const Collection::Key& p_propiedad) {
     if (!p_registro) throwError(err::kObjectRequired);
-    return p_registro->item(p_strPropiedad).toString();
+    const Variant* v = p_registro->find(p_propiedad);
+    if (!v) throwError(err::kSubscript);
+    return v->toString();
 }
 
 }  // namespace
@@ -245,6 +247,7 @@ clsOperacion* clsDeclaracion::objOperacion(const std::string& p_strNifDTE,
 
 clsOperacion* clsDeclaracion::AgregarOperacion(std::unique_ptr<clsOperacion> p_Operacion) {
     static const std::string titulo = "Agregar Operacion";
+    static const Collection::Key kDeclarado("DECLARADO"), kClave("CLAVE");
     clsOperacion* agregada = nullptr;
     if (!guard(titulo, [&] { agregada = &colOperaciones.add(std::move(p_Operacion)); }))
         return nullptr;
@@ -254,12 +257,18 @@ clsOperacion* clsDeclaracion::AgregarOperacion(std::unique_ptr<clsOperacion> p_O
     guard(titulo, [&] {
         if (!operacion.objDeclarado || !operacion.objDeclarado->colValores)
             throwError(err::kObjectRequired);
-        registro = operacion.objDeclarado->colValores->item("DECLARADO").as<Collection>();
-        claveB = text::upper(text::trim(strValorDe(registro, "CLAVE"))) == "B";
+        const Variant* enValores = operacion.objDeclarado->colValores->find(kDeclarado);
+        if (!enValores) throwError(err::kSubscript);
+        registro = enValores->as<Collection>();
+        const std::string clave = strValorDe(registro, kClave);
+        const std::string_view recortada = text::trimView(clave);
+        claveB = recortada.size() == 1 && text::upperChar(recortada[0]) == 'B';
     });
     if (!claveB) return agregada;
     std::string partes[4];
-    const char* propiedades[4] = {"NIF_DECTE", "NIF_DECDO", "NIF_REP", "NOM_DECDO"};
+    static const Collection::Key propiedades[4] = {
+        Collection::Key("NIF_DECTE"), Collection::Key("NIF_DECDO"), Collection::Key("NIF_REP"),
+        Collection::Key("NOM_DECDO")};
     for (int i = 0; i < 4; ++i)
         guard(titulo, [&] { partes[i] = strValorDe(registro, propiedades[i]); });
     guard(titulo, [&] {

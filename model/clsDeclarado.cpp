@@ -25,8 +25,8 @@ bool booNoAlcanza(int32_t p_lngNumero, const Currency& p_curImporte, const Curre
 
 }  // namespace
 
-clsDeclarado::clsDeclarado() {
-    quietly([&] { colValores = newCollection(); });
+clsDeclarado::clsDeclarado(bool p_booLinea) {
+    if (p_booLinea) quietly([&] { colValores = newCollection(); });
 }
 
 bool clsDeclarado::booCargarRegistro(clsOperacion& p_Operacion, const std::string& p_strRegistro,
@@ -60,15 +60,22 @@ bool clsDeclarado::booSumarImportes(const CollectionPtr& p_colValores) {
     std::string clave;
     Currency importe;
     bool correcto = guard(titulo, [&] {
+        static const Collection::Key kDeclarado("DECLARADO"), kClave("CLAVE"), kImpOp("IMP_OP");
         if (!p_colValores) throwError(err::kObjectRequired);
-        auto campos = p_colValores->item("DECLARADO").as<Collection>();
+        auto campo = [](const Collection& c, const Collection::Key& k) -> const Variant& {
+            const Variant* v = c.find(k);
+            if (!v) throwError(err::kSubscript);
+            return *v;
+        };
+        const Variant& objeto = campo(*p_colValores, kDeclarado);
+        const Collection* campos = objeto.isObject() ? objeto.pointer<Collection>() : nullptr;
         if (!campos) throwError(err::kObjectRequired);
-        clave = campos->item("CLAVE").toString();
+        clave = campo(*campos, kClave).toString();
         // The field holds whole cents. One too large to be held counts as 0:
         // the amount limit of its line reports it.
         bool cabe = true;
         importe =
-            curBasMem_Currency(campos->item("IMP_OP").toString(), &cabe) / Currency::fromInt(100);
+            curBasMem_Currency(campo(*campos, kImpOp).toString(), &cabe) / Currency::fromInt(100);
     });
     struct Acumulado {
         const char* clave;

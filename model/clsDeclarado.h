@@ -23,7 +23,9 @@ class clsOperacion;
 
 class clsDeclarado {
 public:
-    clsDeclarado();
+    // Makes the value-record collection of the line role when `p_booLinea`;
+    // a party holds no line (colValores null).
+    explicit clsDeclarado(bool p_booLinea = true);
     clsDeclarado(const clsDeclarado&) = delete;
     clsDeclarado& operator=(const clsDeclarado&) = delete;
 

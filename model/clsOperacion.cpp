@@ -66,7 +66,10 @@ bool clsOperacion::booComputarNifDecdoErroneo(clsDeclaracion& p_Declaracion) {
             throwError(err::kObjectRequired);
         static const std::string kDeclarado = "DECLARADO", kNifDecdo = "NIF_DECDO",
                                  kNifRep = "NIF_REP";
-        auto registro = objDeclarado->colValores->item(kDeclarado).as<Collection>();
+        static const Collection::Key kClaveDeclarado(kDeclarado);
+        const Variant* enValores = objDeclarado->colValores->find(kClaveDeclarado);
+        if (!enValores) throwError(err::kSubscript);
+        auto registro = enValores->as<Collection>();
         presentacion->clsGestorObjetos->RecuperarValor(kDeclarado, kNifDecdo, nifDecdo, registro);
         presentacion->clsGestorObjetos->RecuperarValor(kDeclarado, kNifRep, nifRep, registro);
     });

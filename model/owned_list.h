@@ -16,12 +16,14 @@
 // Lookups that may fail are checked: find() gives nullptr (0 for a
 // position) and never inserts; item() and last() throw RuntimeError
 // (subscript) for a position that is not there.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/error.h"
@@ -45,22 +47,94 @@ inline std::string joinKey(std::initializer_list<std::string_view> parts) {
 
 class KeyIndex {
 public:
-    // The position under the key; 0 when it is not indexed.
-    int32_t find(const std::string& key) const {
-        auto it = index_.find(text::upper(key));
-        return it == index_.end() ? 0 : it->second;
+    // The position under the key; 0 when it is not indexed. The key is
+    // folded into a buffer of the thread, kept for the next lookup: a
+    // lookup allocates nothing.
+    int32_t find(std::string_view key) const {
+        if (!t_) return 0;
+        const std::string& k = folded(key);
+        const Slot* s = t_->slotOf(k, std::hash<std::string_view>{}(k));
+        return s->key ? s->position : 0;
     }
     // Indexes the key; false (and the first position kept) when it is
     // already there.
-    bool tryAdd(const std::string& key, int32_t position) {
-        return index_.try_emplace(text::upper(key), position).second;
+    bool tryAdd(std::string_view key, int32_t position) {
+        if (!t_) t_ = std::make_unique<Tabla>();
+        Tabla& t = *t_;
+        // Room for one more at most half full.
+        if (static_cast<std::size_t>(t.count + 1) * 2 > t.slots.size()) t.grow();
+        const std::string& k = folded(key);
+        const std::size_t hash = std::hash<std::string_view>{}(k);
+        Slot* s = const_cast<Slot*>(t.slotOf(k, hash));
+        if (s->key) return false;
+        *s = Slot{hash, t.store(k), static_cast<uint32_t>(k.size()), position};
+        ++t.count;
+        return true;
     }
-    bool contains(const std::string& key) const { return find(key) != 0; }
-    int32_t count() const { return static_cast<int32_t>(index_.size()); }
-    void clear() { index_.clear(); }
+    bool contains(std::string_view key) const { return find(key) != 0; }
+    int32_t count() const { return t_ ? t_->count : 0; }
+    void clear() { t_.reset(); }
 
 private:
-    std::unordered_map<std::string, int32_t> index_;
+    // A slot holds one key's place in the blocks, its hash and its position.
+    struct Slot {
+        std::size_t hash = 0;
+        const char* key = nullptr;  // nullptr: free
+        uint32_t length = 0;
+        int32_t position = 0;
+    };
+    // The table, made at the first key: an index that holds none (the many
+    // declarations a run keeps) takes one pointer. The folded keys are held
+    // one after the other in blocks (a key longer than a block has one of
+    // its own), so that no growing text is copied and freed.
+    struct Tabla {
+        static constexpr std::size_t kPrimerBloque = 256, kBloque = 16 * 1024;
+        std::vector<Slot> slots;  // a power of two of them
+        std::vector<std::unique_ptr<char[]>> bloques;
+        std::size_t tamano = 0, libre = 0;  // of the last block: its size, its first free byte
+        int32_t count = 0;
+
+        // A copy of the folded key in the blocks: the first small, each
+        // next one twice the last up to kBloque.
+        const char* store(std::string_view k) {
+            if (bloques.empty() || k.size() > tamano - libre) {
+                tamano = std::max(bloques.empty() ? kPrimerBloque : std::min(kBloque, tamano * 2),
+                                  k.size());
+                bloques.push_back(std::unique_ptr<char[]>(new char[tamano]));
+                libre = 0;
+            }
+            char* at = bloques.back().get() + libre;
+            if (!k.empty()) std::memcpy(at, k.data(), k.size());
+            libre += k.size();
+            return at;
+        }
+        // The slot of the folded key, or the free slot where it would go.
+        const Slot* slotOf(std::string_view k, std::size_t hash) const {
+            const std::size_t mask = slots.size() - 1;
+            for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+                const Slot& s = slots[i];
+                if (!s.key || (s.hash == hash && std::string_view(s.key, s.length) == k)) return &s;
+            }
+        }
+        void grow() {
+            std::vector<Slot> old(slots.empty() ? 16 : slots.size() * 2);
+            old.swap(slots);
+            const std::size_t mask = slots.size() - 1;
+            for (const Slot& s : old) {
+                if (!s.key) continue;
+                std::size_t i = s.hash & mask;
+                while (slots[i].key) i = (i + 1) & mask;
+                slots[i] = s;
+            }
+        }
+    };
+    static const std::string& folded(std::string_view key) {
+        thread_local std::string buffer;
+        buffer.assign(key);
+        for (char& c : buffer) c = text::upperChar(c);
+        return buffer;
+    }
+    std::unique_ptr<Tabla> t_;
 };
 
 template <class T>

@@ -88,6 +88,8 @@ public:
     }
     // The text held, without a copy; nullptr when the value is no String.
     const std::string* stringIf() const { return std::get_if<std::string>(&v_); }
+    // The same to change the text in place (its room is kept).
+    std::string* stringIf() { return std::get_if<std::string>(&v_); }
 
     // Same type and equal value (objects: the same reference).
     bool operator==(const Variant& o) const { return v_ == o.v_; }

@@ -125,6 +125,9 @@ private:
     std::unique_ptr<clsPresentacion> presentacion_;
     textfile::LineReader lector_;
     CollectionPtr colFallosFormato_;  // the layout faults of the line in hand
+    // The raw field set of the last party or lease line, filled again by the
+    // next line of its record while nothing else holds it.
+    CollectionPtr colCamposUltimos_;
     int64_t lngUltimoPorcentaje_ = -1;
     std::string strTextoDeclaracion_, strTextoAdicional_;  // messages 149 and 846
 };

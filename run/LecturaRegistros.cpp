@@ -24,20 +24,41 @@ namespace {
 constexpr std::size_t kLongitudCorta = 250;  // records 0, 1 and 2
 constexpr std::size_t kLongitudLarga = 560;  // records 6 and 8
 
+// The names that the party lines read, with their hashes made once for
+// the run.
+struct Claves {
+    Collection::Key declarado{"DECLARADO"}, arrendamiento{"ARRENDAMIENTO"};
+    Collection::Key nifDecte{"NIF_DECTE"}, nifDecdo{"NIF_DECDO"}, nifRep{"NIF_REP"},
+        nomDecdo{"NOM_DECDO"}, clave{"CLAVE"}, arrLocal{"ARR_LOCAL"}, impOp{"IMP_OP"};
+};
+const Claves& claves() {
+    static const Claves c;
+    return c;
+}
+
 // The fields of one form object of a raw field set, read trimmed; a set
 // without the object, or an object without the field, throws.
 class CamposObjeto {
 public:
-    CamposObjeto(const CollectionPtr& p_colCampos, const char* p_strObjeto)
-        : campos_(p_colCampos->item(p_strObjeto).as<Collection>()) {
-        if (!campos_) throwError(err::kObjectRequired);
-    }
-    std::string operator()(const char* p_strCampo) const {
-        return text::trim(campos_->item(p_strCampo).toString());
+    CamposObjeto(const CollectionPtr& p_colCampos, const Collection::Key& p_objeto)
+        : campos_(enConjunto(p_colCampos, p_objeto)) {}
+    std::string operator()(const Collection::Key& p_campo) const {
+        const Variant* v = campos_->find(p_campo);
+        if (!v) throwError(err::kSubscript);
+        if (const std::string* s = v->stringIf()) return std::string(text::trimView(*s));
+        return text::trim(v->toString());
     }
 
 private:
-    CollectionPtr campos_;
+    static const Collection* enConjunto(const CollectionPtr& p_colCampos,
+                                        const Collection::Key& p_objeto) {
+        const Variant* v = p_colCampos->find(p_objeto);
+        if (!v) throwError(err::kSubscript);
+        const Collection* campos = v->isObject() ? v->pointer<Collection>() : nullptr;
+        if (!campos) throwError(err::kObjectRequired);
+        return campos;
+    }
+    const Collection* campos_;  // held by the set
 };
 
 // The amount IMP_OP of a raw field set (whole cents) in units; 0 for one
@@ -63,9 +84,16 @@ void clsMain::Lectura::ComprobarLongitud(const std::string& p_strLinea, std::siz
 CollectionPtr clsMain::Lectura::Separar(const std::string& p_strLinea, std::string& p_strTipo) {
     // The result is not looked at: a set without the party's object fails
     // the first field read from it.
-    auto campos = newCollection();
     p_strTipo = "2";
-    main_.m_ProcesadorFicheros->booObtenerCamposRegistro(p_strLinea, campos, p_strTipo);
+    Lustam& ficheros = *main_.m_ProcesadorFicheros;
+    // A declared line's set is released with its line; a lease line's stays
+    // with its operation, and the next line gets a set of its own.
+    if (colCamposUltimos_ && colCamposUltimos_.use_count() == 1 &&
+        ficheros.booRellenarCamposRegistro(p_strLinea, *colCamposUltimos_, p_strTipo))
+        return colCamposUltimos_;
+    auto campos = newCollection();
+    ficheros.booObtenerCamposRegistro(p_strLinea, campos, p_strTipo);
+    colCamposUltimos_ = campos;
     return campos;
 }
 
@@ -179,16 +207,17 @@ void clsMain::Lectura::LineaDeclarado(const std::string& p_strLinea) {
         clsgestorObjetos& gestor = *main_.m_GestorObjetos;
         std::string tipo;
         const CollectionPtr campos = Separar(p_strLinea, tipo);
-        const CamposObjeto declarado(campos, "DECLARADO");
-        const std::string nifDecdo = declarado("NIF_DECDO"), nifRep = declarado("NIF_REP"),
-                          nomDecdo = declarado("NOM_DECDO"), clave = declarado("CLAVE"),
-                          arrLocal = declarado("ARR_LOCAL");
+        const Claves& k = claves();
+        const CamposObjeto declarado(campos, k.declarado);
+        const std::string nifDecdo = declarado(k.nifDecdo), nifRep = declarado(k.nifRep),
+                          nomDecdo = declarado(k.nomDecdo), clave = declarado(k.clave),
+                          arrLocal = declarado(k.arrLocal);
 
         clsDeclarado* parte = nullptr;
         Paso([&] {
             if (!d.colDeclarados.empty()) parte = d.objDeclarado(nifDecdo, nifRep, nomDecdo);
             if (!parte) {
-                auto nueva = std::make_unique<clsDeclarado>();
+                auto nueva = std::make_unique<clsDeclarado>(false);
                 nueva->strNomDecdo = nomDecdo;
                 nueva->strNifDecdo = nifDecdo;
                 nueva->strNifRep = nifRep;
@@ -199,7 +228,7 @@ void clsMain::Lectura::LineaDeclarado(const std::string& p_strLinea) {
         if (clave == "B" && arrLocal == "X")
             Paso([&] {
                 d.objValidacionArr->booAddDeclarado(nifDecdo, nifRep, nomDecdo, clave,
-                                                    curImporte(declarado("IMP_OP")));
+                                                    curImporte(declarado(k.impOp)));
             });
         if (parte) Paso([&] { parte->booSumarImportes(campos); });
 
@@ -222,9 +251,11 @@ void clsMain::Lectura::LineaDeclarado(const std::string& p_strLinea) {
         d.AgregarOperacion(std::move(nueva));
         ++d.lngTotalDeclaradosCalculado;
         Paso([&] {
+            static const std::string kDeclarado = "DECLARADO", kImpOp = "IMP_OP";
+            const Variant* registro = op.objDeclarado->colValores->find(k.declarado);
+            if (!registro) throwError(err::kSubscript);
             Currency importe;
-            gestor.RecuperarValor("DECLARADO", "IMP_OP", importe,
-                                  op.objDeclarado->colValores->item("DECLARADO").as<Collection>());
+            gestor.RecuperarValor(kDeclarado, kImpOp, importe, registro->as<Collection>());
             Sumar(d.curTotImpOpDecCalculado, importe, d.booTotImpOpDecDesbordado);
         });
         Paso([&] {
@@ -248,10 +279,11 @@ void clsMain::Lectura::LineaArrendamiento(const std::string& p_strLinea) {
     Paso([&] {
         std::string tipo;
         const CollectionPtr campos = Separar(p_strLinea, tipo);
-        const CamposObjeto arrendamiento(campos, "ARRENDAMIENTO");
-        const std::string nifDecte = arrendamiento("NIF_DECTE"),
-                          nifDecdo = arrendamiento("NIF_DECDO"), nifRep = arrendamiento("NIF_REP"),
-                          nomDecdo = arrendamiento("NOM_DECDO");
+        const Claves& k = claves();
+        const CamposObjeto arrendamiento(campos, k.arrendamiento);
+        const std::string nifDecte = arrendamiento(k.nifDecte),
+                          nifDecdo = arrendamiento(k.nifDecdo), nifRep = arrendamiento(k.nifRep),
+                          nomDecdo = arrendamiento(k.nomDecdo);
 
         clsOperacion* op = d.objOperacion(nifDecte, nifDecdo, nifRep, nomDecdo);
         if (!op || op->objDeclarado->colRegistros.size() != 1) {
@@ -269,7 +301,7 @@ void clsMain::Lectura::LineaArrendamiento(const std::string& p_strLinea) {
                     booErrorGrave_ = true;
             });
             Currency importe;
-            Paso([&] { importe = curImporte(arrendamiento("IMP_OP")); });
+            Paso([&] { importe = curImporte(arrendamiento(k.impOp)); });
             Paso([&] {
                 if (!d.objValidacionArr->booAddArrendamiento(nifDecdo, nifRep, nomDecdo, "B",
                                                              importe)) {

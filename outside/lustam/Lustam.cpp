@@ -138,6 +138,39 @@ bool Lustam::booObtenerCamposRegistro(const std::string& p_strRegistro,
     return true;
 }
 
+bool Lustam::booRellenarCamposRegistro(const std::string& p_strRegistro, Collection& x_colCampos,
+                                       std::string& x_strTipoRegistro) const {
+    if (!layout_) return false;
+    const Record* r = layout_->recordOf(p_strRegistro);
+    if (!r || static_cast<std::size_t>(x_colCampos.count()) != r->objects.size()) return false;
+    // Checked whole first, so that a set that does not fit is left as it was.
+    std::size_t g = 0;
+    for (const Collection::Entry& objeto : x_colCampos) {
+        const auto& group = r->objects[g++];
+        if (!text::sameBytes(objeto.key, group.object.text)) return false;
+        // Held by the set alone (and by this reference).
+        const auto campos = objeto.value.as<Collection>();
+        if (!campos || campos.use_count() != 2 ||
+            static_cast<std::size_t>(campos->count()) != group.fields.size())
+            return false;
+        std::size_t f = 0;
+        for (const Collection::Entry& campo : *campos)
+            if (!campo.value.isString() ||
+                !text::sameBytes(campo.key, r->fields[group.fields[f++]].nameKey.text))
+                return false;
+    }
+    g = 0;
+    for (Collection::Entry& objeto : x_colCampos) {
+        const auto& group = r->objects[g++];
+        std::size_t f = 0;
+        for (Collection::Entry& campo : *objeto.value.pointer<Collection>())
+            campo.value.stringIf()->assign(
+                lustam::cutField(p_strRegistro, r->fields[group.fields[f++]]));
+    }
+    x_strTipoRegistro = r->name;
+    return true;
+}
+
 std::string Lustam::strObtenerCampo(const std::string& p_strRegistro, const std::string& p_strCampo,
                                     const std::string& p_strObjeto, int32_t p_lngReservado,
                                     std::string& x_strError) const {

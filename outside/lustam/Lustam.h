@@ -49,6 +49,15 @@ public:
                                   const CollectionPtr& x_colCampos,
                                   std::string& x_strTipoRegistro) const;
 
+    // booObtenerCamposRegistro into a set that an earlier split of a line
+    // of the same record made, for a caller that splits many lines: each
+    // field text is replaced in its place, so nothing is made anew. False,
+    // with nothing changed, when the line is of no record or the set is not
+    // such a set (other objects or fields, changed values, or a field
+    // collection held elsewhere too); the caller then splits into a new set.
+    bool booRellenarCamposRegistro(const std::string& p_strRegistro, Collection& x_colCampos,
+                                   std::string& x_strTipoRegistro) const;
+
     // The untrimmed text of a field of the line: the field of the line's
     // record, or for a line of no record of the first record that has it.
     // `p_strObjeto` as in lngLongitudCampo; `p_lngReservado` is not used.

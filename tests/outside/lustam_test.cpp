@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/error.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -228,6 +230,54 @@ TEST(LustamSigned, ASignedFieldChecksWritesAndSplitsNegatives) {
     auto set = newCollection();
     ASSERT_TRUE(l.booObtenerCamposRegistro("9-00012", set, type));
     EXPECT_EQ(set->item("CUENTA").as<Collection>()->item("SALDO").toString(), "-00012");
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+// Refilling a set in place must never leave it holding a mix of two lines,
+// nor change a set that another record's line, or another holder, owns.
+TEST_F(LustamTest, RefillReplacesTheTextsOfASetOfTheSameRecordOnly) {
+    const std::string first = "2A1234567Z00100D", next = "2B7654321Y00200D";
+    std::string type;
+    const CollectionPtr fresh = split(next, type);
+    struct Case {
+        const char* name;
+        std::string line;
+        std::function<void(const CollectionPtr&)> change;  // done to the set first
+        bool refilled;
+    } cases[] = {
+        {"same record", next, nullptr, true},
+        {"lease line", "2B7654321Y00200L", nullptr, false},
+        {"line of no record", "9B7654321Y00200D", nullptr, false},
+        {"field added", next,
+         [](const CollectionPtr& set) { set->item("DECLARADO").as<Collection>()->add("x", "MAS"); },
+         false},
+        {"value no text", next,
+         [](const CollectionPtr& set) {
+             set->item("DECLARADO").as<Collection>()->item("IMP_OP") = Variant(int32_t{7});
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        const CollectionPtr set = split(first, type);
+        if (c.change) c.change(set);
+        const Collection* campos = set->item("DECLARADO").pointer<Collection>();
+        const std::string before = field(set, "DECLARADO", "NIF_DECDO");
+        type = "?";
+        EXPECT_EQ(lustam.booRellenarCamposRegistro(c.line, *set, type), c.refilled) << c.name;
+        EXPECT_EQ(type, c.refilled ? "2" : "?") << c.name;
+        EXPECT_EQ(set->item("DECLARADO").pointer<Collection>(), campos) << c.name;
+        if (c.refilled) {
+            for (const char* f : {"NIF_DECDO", "IMP_OP", "TIPO_HOJA"})
+                EXPECT_EQ(field(set, "DECLARADO", f), field(fresh, "DECLARADO", f)) << f;
+        } else {
+            EXPECT_EQ(field(set, "DECLARADO", "NIF_DECDO"), before) << c.name;
+        }
+    }
+    // A field collection that someone else holds too is not written over.
+    const CollectionPtr set = split(first, type);
+    const CollectionPtr held = set->item("DECLARADO").as<Collection>();
+    EXPECT_FALSE(lustam.booRellenarCamposRegistro(next, *set, type));
+    EXPECT_EQ(held->item("NIF_DECDO").toString(), "A1234567Z");
     EXPECT_TRUE(ui->messages.empty());
 }
 
