@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "diskout/Destino.h"
+#include "diskout/LectorDisco.h"
 #include "diskout/frmSeleccionarUnidad.h"
 #include "platform/currency.h"
 #include "platform/error.h"
@@ -12,7 +13,6 @@
 #include "platform/fs.h"
 #include "platform/media.h"
 #include "platform/text.h"
-#include "platform/textfile.h"
 #include "platform/ui.h"
 #include "platform/variant.h"
 #include "progress/clsGestorProgreso.h"
@@ -104,8 +104,8 @@ bool clsFicherosSalida::booPedirNuevoDisco(const std::string& p_strUnidad) {
         false);
 }
 
-bool clsFicherosSalida::booGrabarPieza(textfile::LineReader& p_Disco, std::string& p_strLinea,
-                                       uint64_t p_lngInicio, media::OutputFile& p_Pieza,
+bool clsFicherosSalida::booGrabarPieza(LectorDisco& p_Disco, uint64_t p_lngInicio,
+                                       uint64_t& p_lngSiguiente, media::OutputFile& p_Pieza,
                                        const std::string& p_strUnidad,
                                        const std::string& p_strNombre, bool p_booExtraible,
                                        bool& p_booCortada) {
@@ -116,7 +116,6 @@ bool clsFicherosSalida::booGrabarPieza(textfile::LineReader& p_Disco, std::strin
         ~Descarte() { f.discard(); }
     } descarte{p_Pieza};
     std::string sobre = p_strUnidad;  // the file the failing step works on
-    bool repetida = false;
     auto escribir = [&]() -> int {
         sobre = p_strUnidad;
         // A drive letter names no folder here.
@@ -126,29 +125,13 @@ bool clsFicherosSalida::booGrabarPieza(textfile::LineReader& p_Disco, std::strin
         if (p_booExtraible && !destino::booExtraible(p_strUnidad)) return ENODEV;
         // No piece of another set stays beside this one.
         if (int e = BorrarPiezasAjenas(p_strUnidad)) return e;
-        if (repetida) {
-            // Again from the piece's first line.
-            sobre = strFicheroDisco_;
-            if (int e = p_Disco.seek(p_lngInicio)) return e;
-            if (!p_Disco.next(p_strLinea)) return EIO;
-        }
-        repetida = true;
-        sobre = p_strUnidad;
         if (int e = p_Pieza.createUnique(p_strUnidad)) return e;
-        int64_t caracteres = 0;
-        for (;;) {
-            p_Pieza.append(p_strLinea);
-            p_Pieza.append("\r\n");
-            if (int e = p_Pieza.flushIfFull()) return e;
-            caracteres += static_cast<int64_t>(p_strLinea.size());
-            p_booCortada = caracteres >= kCaracteresPorPieza;
-            if (p_booCortada) break;
-            // A line that cannot be read is a failure, the end of the file is not.
-            if (!p_Disco.next(p_strLinea)) {
-                if (p_Disco.bytesRead() >= p_Disco.size()) break;
-                sobre = strFicheroDisco_;
-                return EIO;
-            }
+        // Each time from the piece's first line.
+        bool lectura = false;
+        if (int e = p_Disco.CopiarPieza(p_lngInicio, kCaracteresPorPieza, p_Pieza, p_lngSiguiente,
+                                        p_booCortada, lectura)) {
+            if (lectura) sobre = strFicheroDisco_;
+            return e;
         }
         if (int e = p_Pieza.finish()) return e;
         if (int e = p_Pieza.renameTo(fs::withSlash(p_strUnidad) + p_strNombre)) return e;
@@ -182,32 +165,16 @@ bool clsFicherosSalida::booCopiarADiscos(const std::string& p_strUnidad, int16_t
     if (p_strUnidad.empty()) return false;
     if (!booExisteFichero(strFicheroDisco_)) return true;
 
-    textfile::LineReader disco;
+    LectorDisco disco;
     // One buffer for every piece.
     media::OutputFile escritura(kBloqueEscritura);
-    bool cancelado =
-        !booIntentar([&] { return disco.open(strFicheroDisco_) ? 0 : (errno ? errno : EIO); },
-                     strFicheroDisco_);
+    bool cancelado = !booIntentar([&] { return disco.Abrir(strFicheroDisco_); }, strFicheroDisco_);
 
-    std::string linea;
     bool extraible = false;
+    uint64_t inicio = 0;  // the first byte of the next piece
     while (!cancelado) {
-        // The first line of the next piece, if any.
-        const uint64_t inicio = disco.bytesRead();
-        bool hayLinea = false, repetida = false;
-        if (!booIntentar(
-                [&] {
-                    if (repetida)
-                        if (int e = disco.seek(inicio)) return e;
-                    repetida = true;
-                    hayLinea = disco.next(linea);
-                    return hayLinea || disco.bytesRead() >= disco.size() ? 0 : EIO;
-                },
-                strFicheroDisco_)) {
-            cancelado = true;
-            break;
-        }
-        if (!hayLinea) break;
+        // The rest of the file is a piece when it holds a line.
+        if (inicio >= disco.lngTamano()) break;
         // Each piece goes onto a disk of its own.
         extraible = destino::booExtraible(p_strUnidad);
         if (extraible) {
@@ -219,17 +186,20 @@ bool clsFicherosSalida::booCopiarADiscos(const std::string& p_strUnidad, int16_t
             }
         }
         bool cortada = false;
-        if (!booGrabarPieza(disco, linea, inicio, escritura, p_strUnidad, nombre, extraible, cortada)) {
+        uint64_t siguiente = inicio;
+        if (!booGrabarPieza(disco, inicio, siguiente, escritura, p_strUnidad, nombre, extraible,
+                            cortada)) {
             cancelado = true;
             break;
         }
         // The rest after the last cut is a piece like any other, however short.
         if (!cortada) break;
+        inicio = siguiente;
         ++pieza;
         nombre = nombrePieza(strFicheroSalida_, pieza);
         MostrarProgreso(pieza, p_intDiscos, texto, ruta());
     }
-    disco.close();
+    disco.Cerrar();
     // The names of a set on a fixed folder reach the medium once, at its end.
     if (!cancelado && !piezasEscritas_.empty() && !extraible) media::syncFolder(p_strUnidad);
     fs::removeFile(strFicheroDisco_);

@@ -32,12 +32,12 @@
 #include <vector>
 
 #include "platform/media.h"
-#include "platform/textfile.h"
 #include "services/clsGestorMensajes.h"
 
 namespace orv {
 
 class clsGestorProgreso;
+class LectorDisco;
 
 class clsFicherosSalida {
 public:
@@ -108,17 +108,16 @@ private:
     // names `p_strSobre`, read after each failure (the step may set it to
     // the file it failed on). False once the user cancels (BooAceptar False).
     bool booIntentar(const std::function<int()>& p_paso, const std::string& p_strSobre);
-    // Writes the piece that begins at byte `p_lngInicio` of the disk file,
-    // whose first line `p_strLinea` has just been read from `p_Disco`, onto
-    // the destination as `p_strNombre` through `p_Pieza` (closed): from that line up to the cut
-    // (`p_booCortada`) or the end of the file, in blocks, under a working
+    // Writes the piece that begins at byte `p_lngInicio` of the disk file
+    // onto the destination as `p_strNombre` through `p_Pieza` (closed):
+    // from that line up to the cut (`p_booCortada`, the next piece at
+    // `p_lngSiguiente`) or the end of the file, in blocks, under a working
     // name that is synced and then renamed. A failure leaves neither the
     // working name nor the piece; Retry writes the piece again from its
     // first line. `p_booExtraible` when the piece was asked for on a
     // removable medium, which must still be there. False once cancelled.
-    bool booGrabarPieza(textfile::LineReader& p_Disco, std::string& p_strLinea,
-                        uint64_t p_lngInicio, media::OutputFile& p_Pieza,
-                        const std::string& p_strUnidad,
+    bool booGrabarPieza(LectorDisco& p_Disco, uint64_t p_lngInicio, uint64_t& p_lngSiguiente,
+                        media::OutputFile& p_Pieza, const std::string& p_strUnidad,
                         const std::string& p_strNombre, bool p_booExtraible, bool& p_booCortada);
     // Deletes every file of the folder named as a piece of this set
     // (strFicheroSalida alone or with ".NNN") but the pieces this copy

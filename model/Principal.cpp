@@ -1,8 +1,17 @@
 #include "model/Principal.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 #include "platform/error.h"
 #include "platform/failure.h"
 #include "platform/fs.h"
+#include "platform/line_writer.h"
 #include "platform/textfile.h"
 
 namespace orv {
@@ -62,19 +71,94 @@ void EscritorRegistros::Descartar() {
 
 namespace {
 
-// booAgregarFichero of the whole source (no part) or of a part of it.
+// The bytes read from the source at a time.
+constexpr std::size_t kBloqueLectura = 1024 * 1024;
+
+// Every line of the text ends in CR LF and holds no CR or LF of its own,
+// so that it is the lines one by one each followed by CR LF.
+bool booSoloFinesCRLF(std::string_view p_Texto) {
+    std::size_t fines = 0;
+    const char* p = p_Texto.data();
+    const char* const fin = p + p_Texto.size();
+    while (const void* cr = std::memchr(p, '\r', static_cast<std::size_t>(fin - p))) {
+        p = static_cast<const char*>(cr) + 1;
+        if (p == fin || *p != '\n') return false;
+        ++p;
+        ++fines;
+    }
+    return static_cast<std::size_t>(std::count(p_Texto.begin(), p_Texto.end(), '\n')) == fines;
+}
+
+// booAgregarFichero of the whole source (no part) or of a part of it. The
+// source is read in blocks; the lines of a block up to its last line end
+// go out in one append of the writer when they all end in CR LF (the
+// program's own files), else one by one: either way the bytes, boxes and
+// failures of the copy line by line.
 bool booAgregarLineas(const std::string& p_strOrigen, const uint64_t* p_Tramo,
                       EscritorRegistros& p_Destino, const std::string& p_strDestino) {
     bool escrito = true;
     bool leido = guard("Agregar Fichero", [&] {
-        textfile::LineReader origen;
-        if (!(p_Tramo ? origen.open(p_strOrigen, p_Tramo[0], p_Tramo[1])
-                      : origen.open(p_strOrigen)))
-            throwError(err::kFileNotFound, "No se puede leer el fichero '" + p_strOrigen + "'");
-        std::string linea;
-        while (escrito && origen.next(linea)) escrito = p_Destino.booAgregar(p_strDestino, linea);
-        if (origen.failed())
+        auto noSeLee = [&] {
             throwError(err::kIo, "No se puede leer el fichero '" + p_strOrigen + "'");
+        };
+        textfile::flushWritersOf(p_strOrigen);
+        struct Origen {
+            int fd = -1;
+            ~Origen() {
+                if (fd >= 0) ::close(fd);
+            }
+        } origen;
+        struct stat st;
+        if (fs::isRegularFile(p_strOrigen))
+            origen.fd = ::open(fs::native(p_strOrigen).c_str(), O_RDONLY | O_CLOEXEC);
+        if (origen.fd < 0 || ::fstat(origen.fd, &st) != 0)
+            throwError(err::kFileNotFound, "No se puede leer el fichero '" + p_strOrigen + "'");
+        const auto tamano = static_cast<uint64_t>(st.st_size);
+        uint64_t desde = 0, hasta = tamano;
+        if (p_Tramo) {
+            desde = p_Tramo[0];
+            hasta = p_Tramo[1];
+            if (hasta < desde || tamano < hasta)
+                throwError(err::kFileNotFound,
+                           "No se puede leer el fichero '" + p_strOrigen + "'");
+        }
+        std::string bloque(
+            static_cast<std::size_t>(std::min<uint64_t>(kBloqueLectura, hasta - desde)), '\0');
+        std::size_t guardados = 0;  // of a line the last block did not end
+        uint64_t posicion = desde;
+        while (escrito && posicion < hasta) {
+            const auto pedidos = static_cast<std::size_t>(
+                std::min<uint64_t>(bloque.size() - guardados, hasta - posicion));
+            const ssize_t n = ::pread(origen.fd, bloque.data() + guardados, pedidos,
+                                      static_cast<off_t>(posicion));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) noSeLee();
+            if (n == 0) break;  // the source ended sooner
+            posicion += static_cast<uint64_t>(n);
+            const std::size_t llenos = guardados + static_cast<std::size_t>(n);
+            const std::string_view leidos(bloque.data(), llenos);
+            const std::size_t fin = leidos.rfind('\n');
+            if (fin == std::string_view::npos) {
+                // No line ends yet: the block grows to hold a longer line.
+                if (llenos == bloque.size()) bloque.resize(bloque.size() * 2);
+                guardados = llenos;
+                continue;
+            }
+            const std::string_view lineas = leidos.substr(0, fin + 1);
+            if (booSoloFinesCRLF(lineas)) {
+                escrito = p_Destino.booAgregar(p_strDestino, lineas.substr(0, lineas.size() - 2));
+            } else {
+                for (const std::string& linea : textfile::splitLines(lineas))
+                    if (escrito) escrito = p_Destino.booAgregar(p_strDestino, linea);
+            }
+            guardados = llenos - lineas.size();
+            std::memmove(bloque.data(), bloque.data() + lineas.size(), guardados);
+        }
+        // The last line without its end is a line like the others.
+        if (guardados > 0)
+            for (const std::string& linea :
+                 textfile::splitLines(std::string_view(bloque.data(), guardados)))
+                if (escrito) escrito = p_Destino.booAgregar(p_strDestino, linea);
     });
     return leido && escrito;
 }

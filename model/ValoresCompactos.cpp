@@ -211,8 +211,13 @@ bool ValoresCompactos::booLeer(std::string_view p_strObjeto, std::string_view p_
 bool ValoresCompactos::Compactar() {
     if (!valores_) return !compacto_.empty();
     if (valores_.use_count() > 1) return false;
+    // The declarants of a run are alike: the text of the last one is the
+    // room this one is given, so it is seldom made bigger or copied.
+    static thread_local std::size_t ultimo = 0;
     std::string texto;
+    texto.reserve(ultimo);
     if (!booPonerColeccion(texto, *valores_, true)) return false;
+    ultimo = texto.size();
     texto.shrink_to_fit();
     compacto_ = std::move(texto);
     valores_.reset();

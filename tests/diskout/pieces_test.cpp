@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "fixture.h"
 #include "platform/text.h"
@@ -77,6 +78,54 @@ TEST(Piezas, CutAfterTheLineThatReaches1400000CharactersAndNamedByTheFileLength)
         EXPECT_TRUE(copia.ficherosQKA().empty()) << "nothing is left in the temporary folder";
         EXPECT_TRUE(copia.ui->messages.empty());
         EXPECT_EQ(copia.textoProgreso(), "Copiando el fichero en el disco " + c.progress);
+    }
+}
+
+// The disk file is read in blocks of 1 MiB: a line end on a block's edge, a
+// line longer than a block and line ends other than CR LF (each line is
+// taken as the platform's line reader gives it) cut and write the pieces
+// as lines read one by one would.
+TEST(Piezas, TheLinesAreCutAndWrittenWholeWhereverTheReadBlocksEnd) {
+    const std::string larga(1500000, 'L');
+    const std::string bloque(1024 * 1024 - 1, 'B');  // its CR is the block's last byte
+    std::string conLF, conLFConCRLF;
+    for (int i = 0; i < 6000; ++i) {
+        std::string linea = std::to_string(i);
+        linea.resize(250, 'x');
+        conLF += linea + "\n";
+        conLFConCRLF += linea + "\r\n";
+    }
+    struct Caso {
+        const char* what;
+        std::string disco;
+        std::vector<std::pair<std::string, std::string>> pieces;
+    } cases[] = {
+        {"CR, LF and CR LF ends, the last line without one",
+         "A\nB\rC\r\n\nD",
+         {{"OP2003", "A\r\nB\r\nC\r\n\r\nD\r\n"}}},
+        {"a CR LF split by a block's edge", bloque + "\r\nx\r\n", {{"OP2003", bloque + "\r\nx\r\n"}}},
+        {"lines ended by LF: cut at the same line",
+         conLF,
+         {{"OP2003.001", conLFConCRLF.substr(0, 5600 * 252)},
+          {"OP2003.002", conLFConCRLF.substr(5600 * 252)}}},
+        {"a line longer than a block is a piece of its own",
+         larga + "\r\ny\r\nz",
+         {{"OP2003.001", larga + "\r\n"}, {"OP2003.002", "y\r\nz\r\n"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Medios sinMedios;
+        test::Copia copia;
+        std::ofstream(copia.disco, std::ios::binary) << c.disco;
+        EXPECT_TRUE(copia.mostrar(copia.destino.path()));
+        EXPECT_EQ(copia.discos, static_cast<int16_t>(c.pieces.size()));
+        std::vector<std::string> names;
+        for (const auto& [name, content] : c.pieces) {
+            names.push_back(name);
+            EXPECT_TRUE(test::readAll(copia.destino.file(name)) == content) << name;
+        }
+        EXPECT_EQ(test::nombres(copia.destino.path()), names);
+        EXPECT_TRUE(copia.ui->messages.empty());
     }
 }
 

@@ -52,6 +52,54 @@ TEST(AgregarFichero, AppendsEveryLineInOrder) {
     EXPECT_TRUE(ui->messages.empty());
 }
 
+// The source is read in blocks of 1 MiB: the lines and their ends come out
+// as read one by one, whatever falls on a block's edge, and a part of the
+// source is read as a file of its own.
+TEST(AgregarFichero, TheLinesComeOutWholeWhereverTheSourceBlocksEnd) {
+    ui::ScopedRecordingUi ui;
+    test::TempDir dir;
+    const std::size_t bloque = 1024 * 1024;
+    auto lineas = [](std::size_t bytes, std::size_t largo) {
+        std::string t;
+        for (int i = 0; t.size() < bytes; ++i) {
+            std::string linea = std::to_string(i);
+            linea.resize(largo, 'x');
+            t += linea + "\r\n";
+        }
+        return t;
+    };
+    const std::string crlf = lineas(3 * bloque, 498);
+    struct Caso {
+        const char* nombre;
+        std::string origen, esperado;
+        uint64_t desde = 0, hasta = UINT64_MAX;
+    };
+    const std::string largaSinFin = std::string(bloque + 300, 'L');
+    const Caso casos[] = {
+        {"CR LF lines over several blocks", crlf, crlf},
+        {"a part starting and ending inside blocks", crlf, crlf.substr(500, 4300 * 500 - 500),
+         500, 4300 * 500},
+        // LF alone, CR alone, CR then LF split by a block's edge.
+        {"other line ends", std::string(bloque - 1, 'a') + "\r\nb\nc\rd\r\n\n",
+         std::string(bloque - 1, 'a') + "\r\nb\r\nc\r\nd\r\n\r\n"},
+        {"a line longer than a block, last without its end",
+         "x\r\n" + largaSinFin + "\r\n" + largaSinFin, "x\r\n" + largaSinFin + "\r\n" +
+         largaSinFin + "\r\n"},
+        {"a last line ending in CR alone", "a\r\nb\r", "a\r\nb\r\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string origen = dir.write("origen.txt", c.origen);
+        const std::string destino = dir.write("destino.txt", "0\r\n");
+        EscritorRegistros escritor;
+        const uint64_t hasta = c.hasta == UINT64_MAX ? c.origen.size() : c.hasta;
+        EXPECT_TRUE(booAgregarFichero(origen, c.desde, hasta, escritor, destino));
+        EXPECT_TRUE(escritor.booCerrar());
+        EXPECT_TRUE(test::readAll(destino) == "0\r\n" + c.esperado);
+    }
+    EXPECT_TRUE(ui->messages.empty());
+}
+
 TEST(AgregarFichero, AnEmptySourceLeavesTheDestinationUntouched) {
     ui::ScopedRecordingUi ui;
     test::TempDir dir;
