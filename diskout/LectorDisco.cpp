@@ -58,16 +58,9 @@ int LectorDisco::Cargar(uint64_t p_lngDesde, std::size_t p_bytes) {
     if (bloque_.size() < quedan) bloque_.resize(std::max(quedan, kBloque));
     desde_ = p_lngDesde;
     llenos_ = 0;
-    while (llenos_ < quedan) {
-        const ssize_t n = ::pread(fd_, bloque_.data() + llenos_, quedan - llenos_,
-                                  static_cast<off_t>(desde_ + llenos_));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            llenos_ = 0;
-            return EIO;
-        }
-        llenos_ += static_cast<std::size_t>(n);
-    }
+    // A file that ends sooner than it said is a failure like any other.
+    if (fs::readAt(fd_, bloque_.data(), quedan, desde_) < quedan) return EIO;
+    llenos_ = quedan;
     return 0;
 }
 

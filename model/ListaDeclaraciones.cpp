@@ -120,14 +120,7 @@ bool ListaDeclaraciones::booEscribir(const std::string& p_strRegistro, uint64_t&
 }
 
 bool ListaDeclaraciones::booVaciar() const {
-    std::size_t hecho = 0;
-    while (hecho < pendiente_.size()) {
-        const ssize_t n = ::pwrite(fd_, pendiente_.data() + hecho, pendiente_.size() - hecho,
-                                   static_cast<off_t>(escritos_ + hecho));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        hecho += static_cast<std::size_t>(n);
-    }
+    const std::size_t hecho = fs::writeAt(fd_, pendiente_.data(), pendiente_.size(), escritos_);
     if (hecho == pendiente_.size()) {
         escritos_ += hecho;
         pendiente_.clear();
@@ -159,17 +152,9 @@ bool ListaDeclaraciones::booLeer(uint64_t p_lngDesde, uint32_t p_lngLargo,
     }
     if (p_lngDesde < bloqueDesde_ || p_lngDesde + p_lngLargo > bloqueDesde_ + bloque_.size()) {
         bloque_.resize(std::max<std::size_t>(kBloque, p_lngLargo));
-        std::size_t leido = 0;
-        while (leido < bloque_.size()) {
-            const ssize_t n = ::pread(fd_, bloque_.data() + leido, bloque_.size() - leido,
-                                      static_cast<off_t>(p_lngDesde + leido));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            leido += static_cast<std::size_t>(n);
-        }
-        bloque_.resize(leido);
+        bloque_.resize(fs::readAt(fd_, bloque_.data(), bloque_.size(), p_lngDesde));
         bloqueDesde_ = p_lngDesde;
-        if (leido < p_lngLargo) {
+        if (bloque_.size() < p_lngLargo) {
             bloque_.clear();
             return false;
         }
@@ -206,16 +191,9 @@ bool ListaDeclaraciones::booReescribir(std::size_t i, const std::string& p_strRe
     }
     if (p_strRegistro.size() == entradas_.largo(i)) {
         bloque_.clear();
-        std::size_t hecho = 0;
-        while (hecho < p_strRegistro.size()) {
-            const ssize_t n =
-                ::pwrite(fd_, p_strRegistro.data() + hecho, p_strRegistro.size() - hecho,
-                         static_cast<off_t>(entradas_.desde(i) + hecho));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            hecho += static_cast<std::size_t>(n);
-        }
-        if (hecho == p_strRegistro.size()) return true;
+        if (fs::writeAt(fd_, p_strRegistro.data(), p_strRegistro.size(), entradas_.desde(i)) ==
+            p_strRegistro.size())
+            return true;
         booFallo_ = true;
         return false;
     }

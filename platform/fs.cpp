@@ -130,6 +130,34 @@ bool copyFile(const std::string& from, const std::string& to,
     return ok;
 }
 
+namespace {
+// Calls `call(done)` for the bytes not yet done until all are, or a call
+// gives nothing or fails (an interrupted one is made again).
+template <typename Call>
+std::size_t allAt(std::size_t size, Call call) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = call(done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+}  // namespace
+
+std::size_t readAt(int fd, char* into, std::size_t size, uint64_t offset) {
+    return allAt(size, [&](std::size_t done) {
+        return ::pread(fd, into + done, size - done, static_cast<off_t>(offset + done));
+    });
+}
+
+std::size_t writeAt(int fd, const char* from, std::size_t size, uint64_t offset) {
+    return allAt(size, [&](std::size_t done) {
+        return ::pwrite(fd, from + done, size - done, static_cast<off_t>(offset + done));
+    });
+}
+
 bool createDirectory(const std::string& path) {
     if (isDirectory(path)) return true;
     return ::mkdir(native(path).c_str(), 0755) == 0;

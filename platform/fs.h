@@ -1,6 +1,7 @@
 #pragma once
 // The file system. Paths inside the program are code page 1252 text with "/"
 // between folders; they become UTF-8 only here, at the system call.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,6 +26,13 @@ bool removeFile(const std::string& path);
 bool copyFile(const std::string& from, const std::string& to,
               const std::function<bool()>& keepGoing = {});
 bool createDirectory(const std::string& path);
+// The bytes at `offset` of an open file, read (written) until all `size`
+// of them are, the file ends (for a read) or a call fails; an interrupted
+// call is made again. Gives how many bytes were read (written): fewer than
+// `size` tells the end or the failure, with errno set by a failure.
+std::size_t readAt(int fd, char* into, std::size_t size, uint64_t offset);
+std::size_t writeAt(int fd, const char* from, std::size_t size, uint64_t offset);
+
 
 // The path with a "/" at its end (one is added unless it ends in one).
 std::string withSlash(const std::string& path);

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -324,6 +325,23 @@ TEST(Files, CopyFileCopiesAFileOfUnknownLengthAndStopsWhenAsked) {
     EXPECT_LT(readAll(destino).size(), std::size_t{20} << 20);
     EXPECT_TRUE(fs::copyFile(origen, destino, [] { return true; }));
     EXPECT_EQ(readAll(destino).size(), std::size_t{20} << 20);
+}
+
+// Reads and writes at an offset take every byte asked for, and a read tells
+// where the file ends by giving fewer.
+TEST(Files, ReadAtAndWriteAtTakeEveryByteAndAReadStopsAtTheEnd) {
+    TempDir d;
+    const std::string ruta = d.write("datos.bin", std::string(10, '-'));
+    const int fd = ::open(ruta.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(fs::writeAt(fd, "abc", 3, 4), 3u);
+    EXPECT_EQ(fs::writeAt(fd, "xyz", 3, 12), 3u);  // past the end: a hole first
+    char leido[32] = {};
+    EXPECT_EQ(fs::readAt(fd, leido, sizeof leido, 2), 13u);
+    EXPECT_EQ(std::string(leido, 13), std::string("--abc---", 8) + std::string("\0\0", 2) + "xyz");
+    EXPECT_EQ(fs::readAt(fd, leido, 4, 15), 0u);
+    ::close(fd);
+    EXPECT_EQ(fs::writeAt(fd, "abc", 3, 0), 0u);  // closed: nothing, with errno
 }
 
 TEST(Files, ExclusiveFileHeldByAnotherProcessIsNeitherTakenNorEmptied) {
