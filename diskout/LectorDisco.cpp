@@ -1,7 +1,5 @@
 #include "diskout/LectorDisco.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,25 +7,17 @@
 #include <cstring>
 
 #include "platform/fs.h"
-#include "platform/line_writer.h"
 #include "platform/media.h"
 
 namespace orv {
 
 int LectorDisco::Abrir(const std::string& p_strRuta) {
     Cerrar();
-    textfile::flushWritersOf(p_strRuta);
-    if (!fs::isRegularFile(p_strRuta)) return errno ? errno : EIO;
-    const int fd = ::open(fs::native(p_strRuta).c_str(), O_RDONLY | O_CLOEXEC);
+    uint64_t tamano = 0;
+    const int fd = fs::openForReading(p_strRuta, tamano);
     if (fd < 0) return errno ? errno : EIO;
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        const int e = errno;
-        ::close(fd);
-        return e ? e : EIO;
-    }
     fd_ = fd;
-    tamano_ = static_cast<uint64_t>(st.st_size);
+    tamano_ = tamano;
     desde_ = 0;
     llenos_ = 0;
     return 0;

@@ -11,37 +11,15 @@ namespace orv {
 
 namespace {
 
-// A text of blanks, an optional sign and at most 14 digits (the fields of
-// the data file) as the whole number it is: what the general reading below
-// gives for it, without its steps.
-bool enteroSimple(std::string_view t, int64_t& valor) {
-    const char* p = t.data();
-    const char* e = p + t.size();
-    while (p < e && *p == ' ') ++p;
-    while (e > p && e[-1] == ' ') --e;
-    if (p == e) return false;
-    bool negativo = false;
-    if (*p == '-' || *p == '+') negativo = *p++ == '-';
-    if (p == e) return false;
-    // Leading zeros are no digits of the count.
-    while (p < e && *p == '0') ++p;
-    if (e - p > 14) return false;
-    int64_t n = 0;
-    for (; p < e; ++p) {
-        const auto cifra = static_cast<unsigned>(*p - '0');
-        if (cifra > 9) return false;
-        n = n * 10 + cifra;
-    }
-    valor = negativo ? -n : n;
-    return true;
-}
+// The number fields of the data file hold at most 14 digits.
+constexpr std::size_t kCifras = 14;
 
 }  // namespace
 
 Currency curPanMem_Currency(const std::string& texto, int32_t n, bool* p_booCorrecto) {
     Currency valor;
     int64_t numero = 0;
-    if (n >= INT16_MIN && n <= INT16_MAX && enteroSimple(texto, numero)) {
+    if (n >= INT16_MIN && n <= INT16_MAX && text::plainWhole(texto, kCifras, numero)) {
         if (p_booCorrecto) *p_booCorrecto = true;
         return Currency::fromInt(numero);  // a whole number is its own rounding
     }
@@ -86,10 +64,10 @@ Currency curBasMem_Currency(const std::string& texto, bool* p_booCorrecto) {
 
 bool booBasMem_Centimos(std::string_view texto, Currency& importe) {
     // A text with "." takes curPanMem_Currency after the comma replaces it;
-    // enteroSimple refuses it too. Fewer than 15 digits in whole cents are
+    // the quick reading refuses it too. Fewer than 15 digits in whole cents are
     // whole ten-thousandths of the unit: dividing by 100 is exact.
     int64_t centimos = 0;
-    if (!enteroSimple(texto, centimos)) return false;
+    if (!text::plainWhole(texto, kCifras, centimos)) return false;
     importe = Currency::fromRaw(centimos * (Currency::kScale / 100));
     return true;
 }

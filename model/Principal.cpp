@@ -1,7 +1,5 @@
 #include "model/Principal.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -101,19 +99,16 @@ bool booAgregarLineas(const std::string& p_strOrigen, const uint64_t* p_Tramo,
         auto noSeLee = [&] {
             throwError(err::kIo, "No se puede leer el fichero '" + p_strOrigen + "'");
         };
-        textfile::flushWritersOf(p_strOrigen);
         struct Origen {
             int fd = -1;
             ~Origen() {
                 if (fd >= 0) ::close(fd);
             }
         } origen;
-        struct stat st;
-        if (fs::isRegularFile(p_strOrigen))
-            origen.fd = ::open(fs::native(p_strOrigen).c_str(), O_RDONLY | O_CLOEXEC);
-        if (origen.fd < 0 || ::fstat(origen.fd, &st) != 0)
+        uint64_t tamano = 0;
+        origen.fd = fs::openForReading(p_strOrigen, tamano);
+        if (origen.fd < 0)
             throwError(err::kFileNotFound, "No se puede leer el fichero '" + p_strOrigen + "'");
-        const auto tamano = static_cast<uint64_t>(st.st_size);
         uint64_t desde = 0, hasta = tamano;
         if (p_Tramo) {
             desde = p_Tramo[0];
@@ -129,13 +124,12 @@ bool booAgregarLineas(const std::string& p_strOrigen, const uint64_t* p_Tramo,
         while (escrito && posicion < hasta) {
             const auto pedidos = static_cast<std::size_t>(
                 std::min<uint64_t>(bloque.size() - guardados, hasta - posicion));
-            const ssize_t n = ::pread(origen.fd, bloque.data() + guardados, pedidos,
-                                      static_cast<off_t>(posicion));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) noSeLee();
+            errno = 0;
+            const std::size_t n = fs::readAt(origen.fd, bloque.data() + guardados, pedidos, posicion);
+            if (n < pedidos && errno != 0) noSeLee();
             if (n == 0) break;  // the source ended sooner
-            posicion += static_cast<uint64_t>(n);
-            const std::size_t llenos = guardados + static_cast<std::size_t>(n);
+            posicion += n;
+            const std::size_t llenos = guardados + n;
             const std::string_view leidos(bloque.data(), llenos);
             const std::size_t fin = leidos.rfind('\n');
             if (fin == std::string_view::npos) {

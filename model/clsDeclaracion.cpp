@@ -28,9 +28,7 @@ namespace {
 // The text item of a value record, read directly.
 std::string strValorDe(const CollectionPtr& p_registro, const Collection::Key& p_propiedad) {
     if (!p_registro) throwError(err::kObjectRequired);
-    const Variant* v = p_registro->find(p_propiedad);
-    if (!v) throwError(err::kSubscript);
-    return v->toString();
+    return p_registro->item(p_propiedad).toString();
 }
 
 }  // namespace
@@ -257,9 +255,7 @@ clsOperacion* clsDeclaracion::AgregarOperacion(std::unique_ptr<clsOperacion> p_O
     guard(titulo, [&] {
         if (!operacion.objDeclarado || !operacion.objDeclarado->colValores)
             throwError(err::kObjectRequired);
-        const Variant* enValores = operacion.objDeclarado->colValores->find(kDeclarado);
-        if (!enValores) throwError(err::kSubscript);
-        registro = enValores->as<Collection>();
+        registro = operacion.objDeclarado->colValores->item(kDeclarado).as<Collection>();
         const std::string clave = strValorDe(registro, kClave);
         const std::string_view recortada = text::trimView(clave);
         claveB = recortada.size() == 1 && text::upperChar(recortada[0]) == 'B';

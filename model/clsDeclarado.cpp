@@ -62,20 +62,15 @@ bool clsDeclarado::booSumarImportes(const CollectionPtr& p_colValores) {
     bool correcto = guard(titulo, [&] {
         static const Collection::Key kDeclarado("DECLARADO"), kClave("CLAVE"), kImpOp("IMP_OP");
         if (!p_colValores) throwError(err::kObjectRequired);
-        auto campo = [](const Collection& c, const Collection::Key& k) -> const Variant& {
-            const Variant* v = c.find(k);
-            if (!v) throwError(err::kSubscript);
-            return *v;
-        };
-        const Variant& objeto = campo(*p_colValores, kDeclarado);
+        const Variant& objeto = p_colValores->item(kDeclarado);
         const Collection* campos = objeto.isObject() ? objeto.pointer<Collection>() : nullptr;
         if (!campos) throwError(err::kObjectRequired);
-        clave = campo(*campos, kClave).toString();
+        clave = campos->item(kClave).toString();
         // The field holds whole cents. One too large to be held counts as 0:
         // the amount limit of its line reports it.
         bool cabe = true;
         importe =
-            curBasMem_Currency(campo(*campos, kImpOp).toString(), &cabe) / Currency::fromInt(100);
+            curBasMem_Currency(campos->item(kImpOp).toString(), &cabe) / Currency::fromInt(100);
     });
     struct Acumulado {
         const char* clave;

@@ -67,9 +67,7 @@ bool clsOperacion::booComputarNifDecdoErroneo(clsDeclaracion& p_Declaracion) {
         static const std::string kDeclarado = "DECLARADO", kNifDecdo = "NIF_DECDO",
                                  kNifRep = "NIF_REP";
         static const Collection::Key kClaveDeclarado(kDeclarado);
-        const Variant* enValores = objDeclarado->colValores->find(kClaveDeclarado);
-        if (!enValores) throwError(err::kSubscript);
-        auto registro = enValores->as<Collection>();
+        auto registro = objDeclarado->colValores->item(kClaveDeclarado).as<Collection>();
         presentacion->clsGestorObjetos->RecuperarValor(kDeclarado, kNifDecdo, nifDecdo, registro);
         presentacion->clsGestorObjetos->RecuperarValor(kDeclarado, kNifRep, nifRep, registro);
     });

@@ -153,6 +153,12 @@ Variant& Collection::item(const std::string& key) {
     return cells_[checkedCell(key)].entry.value;
 }
 
+const Variant& Collection::item(const Key& key) const {
+    const Variant* found = find(key);
+    if (!found) throwError(err::kSubscript);
+    return *found;
+}
+
 const Variant& Collection::item(const Variant& keyOrPosition) const {
     if (const std::string* key = keyOrPosition.stringIf()) return item(*key);
     return item(keyOrPosition.toInt32());

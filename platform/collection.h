@@ -67,6 +67,10 @@ public:
     const Variant& item(const Variant& keyOrPosition) const;
     const Variant& item(const char* key) const { return item(std::string(key)); }
     Variant& item(const char* key) { return item(std::string(key)); }
+    const Variant& item(const Key& key) const;
+    Variant& item(const Key& key) {
+        return const_cast<Variant&>(static_cast<const Collection*>(this)->item(key));
+    }
 
     bool contains(std::string_view key) const { return cellOf(key) >= 0; }
     // The item under the key, or nullptr.

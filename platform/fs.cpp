@@ -112,12 +112,27 @@ bool copyBytes(int in, int out, const std::function<bool()>& keepGoing) {
 }
 }  // namespace
 
+int openForReading(const std::string& path, uint64_t& size) {
+    textfile::flushWritersOf(path);
+    if (!isRegularFile(path)) return -1;
+    const int fd = ::open(native(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        const int e = errno;
+        ::close(fd);
+        errno = e;
+        return -1;
+    }
+    size = static_cast<uint64_t>(st.st_size);
+    return fd;
+}
+
 bool copyFile(const std::string& from, const std::string& to,
               const std::function<bool()>& keepGoing) {
-    textfile::flushWritersOf(from);
     textfile::flushWritersOf(to);
-    if (!isRegularFile(from)) return false;
-    const int in = ::open(native(from).c_str(), O_RDONLY | O_CLOEXEC);
+    uint64_t size = 0;
+    const int in = openForReading(from, size);
     if (in < 0) return false;
     const int out = ::open(native(to).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (out < 0) {

@@ -26,6 +26,11 @@ bool removeFile(const std::string& path);
 bool copyFile(const std::string& from, const std::string& to,
               const std::function<bool()>& keepGoing = {});
 bool createDirectory(const std::string& path);
+// Opens a regular file for reading, after the program's writers have
+// written out what they hold for it, and gives its size: the descriptor,
+// or -1 when it is missing, no regular file or cannot be opened (errno from
+// the call that failed, if any).
+int openForReading(const std::string& path, uint64_t& size);
 // The bytes at `offset` of an open file, read (written) until all `size`
 // of them are, the file ends (for a read) or a call fails; an interrupted
 // call is made again. Gives how many bytes were read (written): fewer than

@@ -109,6 +109,27 @@ std::string trim(std::string_view s) {
     return std::string(trimView(s));
 }
 
+bool plainWhole(std::string_view s, std::size_t maxDigits, int64_t& value) {
+    const char* p = s.data();
+    const char* e = p + s.size();
+    while (p < e && *p == ' ') ++p;
+    while (e > p && e[-1] == ' ') --e;
+    if (p == e) return false;
+    bool negative = false;
+    if (*p == '-' || *p == '+') negative = *p++ == '-';
+    if (p == e) return false;
+    while (p < e && *p == '0') ++p;
+    if (static_cast<std::size_t>(e - p) > maxDigits) return false;
+    int64_t n = 0;
+    for (; p < e; ++p) {
+        const auto digit = static_cast<unsigned>(*p - '0');
+        if (digit > 9) return false;
+        n = n * 10 + digit;
+    }
+    value = negative ? -n : n;
+    return true;
+}
+
 std::string_view trimView(std::string_view s) {
     std::size_t b = 0, e = s.size();
     // The blanks that pad a field to its width eight at a time, then one by

@@ -151,6 +151,11 @@ std::string trim(std::string_view s);
 std::string_view trimView(std::string_view s);
 std::string ltrim(std::string_view s);
 std::string rtrim(std::string_view s);
+// A text of blanks around an optional sign and at most `maxDigits` digits
+// (leading zeros not counted) as the whole number it is; false, with
+// `value` untouched, for any other text. The quick reading of the number
+// fields of a data file, before the general one.
+bool plainWhole(std::string_view s, std::size_t maxDigits, int64_t& value);
 
 // Byte equality of two texts, inline for the short texts of keys and names.
 inline bool sameBytes(std::string_view a, std::string_view b) {

@@ -43,18 +43,16 @@ public:
     CamposObjeto(const CollectionPtr& p_colCampos, const Collection::Key& p_objeto)
         : campos_(enConjunto(p_colCampos, p_objeto)) {}
     std::string operator()(const Collection::Key& p_campo) const {
-        const Variant* v = campos_->find(p_campo);
-        if (!v) throwError(err::kSubscript);
-        if (const std::string* s = v->stringIf()) return std::string(text::trimView(*s));
-        return text::trim(v->toString());
+        const Variant& v = campos_->item(p_campo);
+        if (const std::string* s = v.stringIf()) return std::string(text::trimView(*s));
+        return text::trim(v.toString());
     }
 
 private:
     static const Collection* enConjunto(const CollectionPtr& p_colCampos,
                                         const Collection::Key& p_objeto) {
-        const Variant* v = p_colCampos->find(p_objeto);
-        if (!v) throwError(err::kSubscript);
-        const Collection* campos = v->isObject() ? v->pointer<Collection>() : nullptr;
+        const Variant& v = p_colCampos->item(p_objeto);
+        const Collection* campos = v.isObject() ? v.pointer<Collection>() : nullptr;
         if (!campos) throwError(err::kObjectRequired);
         return campos;
     }
@@ -252,10 +250,9 @@ void clsMain::Lectura::LineaDeclarado(const std::string& p_strLinea) {
         ++d.lngTotalDeclaradosCalculado;
         Paso([&] {
             static const std::string kDeclarado = "DECLARADO", kImpOp = "IMP_OP";
-            const Variant* registro = op.objDeclarado->colValores->find(k.declarado);
-            if (!registro) throwError(err::kSubscript);
             Currency importe;
-            gestor.RecuperarValor(kDeclarado, kImpOp, importe, registro->as<Collection>());
+            gestor.RecuperarValor(kDeclarado, kImpOp, importe,
+                                  op.objDeclarado->colValores->item(k.declarado).as<Collection>());
             Sumar(d.curTotImpOpDecCalculado, importe, d.booTotImpOpDecDesbordado);
         });
         Paso([&] {
